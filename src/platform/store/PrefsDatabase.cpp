@@ -19,14 +19,14 @@ constexpr int kSchemaVersion = 1;
 constexpr int kCheckpointAfterPages = 500;
 constexpr int kBusyTimeoutMs = 200;
 
-constexpr const char* kCreateSchema =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
-    " kind INTEGER NOT NULL CHECK(kind IN (0, 1, 2)), value NOT NULL) WITHOUT ROWID;"
-    "PRAGMA application_id = 1413894226;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
-static_assert(kApplicationId == 1413894226 && kSchemaVersion == 1, "keep kCreateSchema in step");
+std::string CreateSchemaSql() {
+  return "BEGIN IMMEDIATE;"
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
+         " kind INTEGER NOT NULL CHECK(kind IN (0, 1, 2)), value NOT NULL) WITHOUT ROWID;"
+         "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
+         "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
+         "COMMIT;";
+}
 
 constexpr const char* kSidecarSuffixes[] = {"-wal", "-shm", "-journal"};
 
@@ -126,10 +126,11 @@ OpenResult PrefsDatabase::Open(const fs::path& path, PrefRows& rows) {
 
   Attempt attempt = TryOpen(path, rows);
   if (attempt.outcome == Outcome::NotOurs) {
-    CloseConnection();
     rows.clear();
+    // Renamed while still open: closing first would let SQLite delete the old log.
     std::string error;
     fs::path aside = MoveAside(path, error);
+    CloseConnection();
     if (aside.empty()) return {error};
     Log("PlayerPrefs: " + path.string() + " is not a readable prefs store (" + attempt.reason +
         "); moved it to " + aside.string() + " and started a fresh store");
@@ -166,10 +167,7 @@ PrefsDatabase::Attempt PrefsDatabase::TryOpen(const fs::path& path, PrefRows& ro
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   bool fresh = false;
-  for (auto step : {&PrefsDatabase::Classify}) {
-    Attempt attempt = (this->*step)(fresh);
-    if (attempt.outcome != Outcome::Opened) return attempt;
-  }
+  if (Attempt a = Classify(fresh); a.outcome != Outcome::Opened) return a;
   if (Attempt a = Configure(fresh); a.outcome != Outcome::Opened) return a;
   if (Attempt a = LoadRows(rows); a.outcome != Outcome::Opened) return a;
   return PrepareWrites();
@@ -206,7 +204,7 @@ PrefsDatabase::Attempt PrefsDatabase::Configure(bool fresh) {
   }
   // Our own hook replaces SQLite's automatic checkpoint, which would run inside a commit.
   sqlite3_wal_hook(db_, &PrefsDatabase::OnCommit, this);
-  if (fresh && sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (fresh && sqlite3_exec(db_, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     Attempt failed = Fail(Outcome::Failed, "create the table");
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return failed;
@@ -263,13 +261,12 @@ void PrefsDatabase::Erase(std::string_view key) {
   Commit(erase_, key, "delete");
 }
 
-bool PrefsDatabase::Commit(sqlite3_stmt* statement, std::string_view key, std::string_view action) {
+void PrefsDatabase::Commit(sqlite3_stmt* statement, std::string_view key, std::string_view action) {
   int rc = sqlite3_step(statement);
   sqlite3_reset(statement);
-  if (rc == SQLITE_DONE) return true;
+  if (rc == SQLITE_DONE) return;
   Log("PlayerPrefs: cannot " + std::string(action) + " '" + std::string(key) + "' in " + path_.string() + ": " +
       sqlite3_errmsg(db_));
-  return false;
 }
 
 int PrefsDatabase::OnCommit(void* self, sqlite3*, const char*, int walPages) {

@@ -18,6 +18,7 @@ struct sqlite3_stmt;
 
 namespace tf {
 
+// The alternative's index is the kind stored on disk, so the order is fixed.
 using PrefValue = std::variant<int, float, std::string>;
 using PrefRows = std::map<std::string, PrefValue, std::less<>>;
 
@@ -50,7 +51,7 @@ class PrefsDatabase {
   Attempt PrepareWrites();
   Attempt Fail(Outcome outcome, std::string_view what) const;
   void CloseConnection();
-  bool Commit(sqlite3_stmt* statement, std::string_view key, std::string_view action);
+  void Commit(sqlite3_stmt* statement, std::string_view key, std::string_view action);
   static int OnCommit(void* self, sqlite3* db, const char* schema, int walPages);
 
   sqlite3* db_ = nullptr;

@@ -44,6 +44,9 @@ void WalCheckpointer::Run(std::filesystem::path databasePath) {
     sqlite3_close(db);
     return;
   }
+  // Until it has read the file once, a new connection does not know it is in
+  // WAL mode, and its checkpoints would do nothing.
+  sqlite3_exec(db, "PRAGMA journal_mode", nullptr, nullptr, nullptr);
   while (WaitForRequest()) Checkpoint(db, databasePath);
   sqlite3_close(db);
 }
