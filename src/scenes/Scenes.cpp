@@ -1,0 +1,16 @@
+#include "scenes/Scenes.h"
+
+#include <string>
+
+#include "platform/core/SceneManager.h"
+
+namespace tf {
+
+void RegisterScenes() {
+  SceneManager::AddToBuildList(std::string(kStartupScene), BuildStartupScene);
+  SceneManager::AddToBuildList(std::string(kMainMenuScene), BuildMainMenuScene);
+  SceneManager::AddToBuildList(std::string(kDeathRaceScene), BuildDeathRaceScene);
+  SceneManager::AddToBuildList(std::string(kStuntScene), BuildStuntScene);
+}
+
+}  // namespace tf
