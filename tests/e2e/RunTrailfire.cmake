@@ -1,0 +1,33 @@
+# Runs trailfire once and checks its exit status and output.
+#   EXE        the trailfire executable
+#   ARGS       its arguments, separated by '|'; @WORK@ is a fresh folder for this test
+#   WORK       that folder (emptied first)
+#   STATUS     the expected exit status
+#   STDOUT     optional: a file whose text standard output must equal
+#   STDERR     optional: text that standard error must contain
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+string(REPLACE "@WORK@" "${WORK}" args "${ARGS}")
+string(REPLACE "|" ";" args "${args}")
+execute_process(COMMAND "${EXE}" ${args}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+
+set(problems "")
+if(NOT status STREQUAL STATUS)
+  string(APPEND problems "exit status ${status}, expected ${STATUS}\n")
+endif()
+if(STDOUT)
+  file(READ "${STDOUT}" expected)
+  if(NOT out STREQUAL expected)
+    string(APPEND problems "standard output differs from ${STDOUT}\n")
+  endif()
+endif()
+if(DEFINED STDERR)
+  string(FIND "${err}" "${STDERR}" at)
+  if(at EQUAL -1)
+    string(APPEND problems "standard error lacks: ${STDERR}\n")
+  endif()
+endif()
+if(problems)
+  message(FATAL_ERROR "${problems}--- stdout ---\n${out}--- stderr ---\n${err}")
+endif()
