@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Runs trailfire once and checks its exit status and output.
 #   EXE        the trailfire executable
 #   ARGS       its arguments, separated by '|'; @WORK@ is a fresh folder for this test
