@@ -1,0 +1,46 @@
+// How the desktop SDK puts its ads on screen, kept behind this interface so
+// the drawing can move from raw overlay quads to UI widgets without touching
+// the SDK. Each frame the SDK describes the whole ad layer; the presenter
+// draws exactly that and reports presses of the panel's close button.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ads/AdTypes.h"
+
+namespace tf {
+
+struct AdBannerStrip {
+  AdPosition position = AdPosition::Top;
+  AdSize size;
+  std::string label;
+};
+
+// A full-screen ad: interstitial, rewarded or app-open.
+struct AdPanel {
+  std::string title;
+  std::string caption;  // countdown or hint line
+  std::string closeLabel;
+  float countdownLeft = 0.0f;  // rewarded: share of the countdown still to run, 1..0
+  bool rewarded = false;
+};
+
+struct AdScreen {
+  std::vector<AdBannerStrip> banners;
+  std::optional<AdPanel> panel;
+};
+
+class AdPresenter {
+ public:
+  virtual ~AdPresenter() = default;
+  // Main loop, start of the frame: what to show until the next call.
+  virtual void Present(const AdScreen& screen) = 0;
+  // Main loop, drawing phase.
+  virtual void Draw() {}
+  // True once for each press of the panel's close button.
+  virtual bool TakeClosePress() = 0;
+};
+
+}  // namespace tf

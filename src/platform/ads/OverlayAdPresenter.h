@@ -1,0 +1,34 @@
+// Draws the desktop ad layer as plain overlay quads: banner strips, and a
+// full-screen panel with a close button in its top right corner and, for a
+// rewarded ad, a bar that shrinks with the countdown. The close button is
+// pressed with any pointer (mouse or finger).
+#pragma once
+
+#include <functional>
+
+#include <glm/glm.hpp>
+
+#include "platform/ads/AdPresenter.h"
+#include "platform/render/Overlay.h"
+
+namespace tf {
+
+class OverlayAdPresenter final : public AdPresenter {
+ public:
+  // `target` gives the overlay to draw into this frame, or null (nothing drawn).
+  explicit OverlayAdPresenter(std::function<OverlayList*()> target);
+
+  void Present(const AdScreen& screen) override;
+  void Draw() override;
+  bool TakeClosePress() override;
+
+  // The close button's rectangle (min, max) in window pixels.
+  static glm::vec4 CloseButtonRect();
+
+ private:
+  std::function<OverlayList*()> target_;
+  AdScreen screen_;
+  bool closePressed_ = false;
+};
+
+}  // namespace tf
