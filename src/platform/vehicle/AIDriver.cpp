@@ -1,0 +1,232 @@
+#include "platform/vehicle/AIDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/WaypointContainer.h"
+
+namespace tf {
+namespace {
+
+constexpr float kGravity = 9.81f;
+// Below this speed (m/s) while asking for throttle the truck counts as pinned.
+constexpr float kPinnedSpeed = 1.0f;
+// How far ahead (m, beyond the braking distance) bends are looked for.
+constexpr float kBendHorizon = 40;
+constexpr int kMaxBendsAhead = 12;
+// m/s the overtaking offset moves by, so the truck does not jink.
+constexpr float kOffsetRate = 2.5f;
+// Trucks closer than this across the route (m) are in the way.
+constexpr float kLaneHalfWidth = 2.6f;
+
+glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
+
+float FlatLength(const glm::vec3& v) { return glm::length(Flat(v)); }
+
+// Angle (radians, 0..pi) between two headings on the ground plane.
+float TurnAngle(const glm::vec3& in, const glm::vec3& out) {
+  glm::vec3 a = Flat(in), b = Flat(out);
+  float la = glm::length(a), lb = glm::length(b);
+  if (la < 1e-3f || lb < 1e-3f) return 0;
+  return std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f));
+}
+
+}  // namespace
+
+void AIDriver::SetRoute(WaypointContainer* route, int firstWaypoint) {
+  route_ = route;
+  int count = route ? route->count() : 0;
+  firstWaypoint_ = waypoint_ = count > 0 ? std::clamp(firstWaypoint, 0, count - 1) : 0;
+  passed_ = 0;
+  finished_ = false;
+  started_ = false;
+  mode_ = Mode::Driving;
+  stuckTimer_ = sinceProgress_ = rolledTimer_ = 0;
+  backOutAttempts_ = 0;
+  lateralOffset_ = 0;
+}
+
+int AIDriver::lapsCompleted() const {
+  WaypointContainer* route = route_.get();
+  if (!route || !route->closed || route->count() == 0) return 0;
+  return std::max(passed_ - 1, 0) / route->count();
+}
+
+VehicleControls AIDriver::Drive(VehicleController& vehicle) {
+  WaypointContainer* route = route_.get();
+  if (!route || route->count() == 0 || !vehicle.canControl) return {};
+  float dt = Time::fixedDeltaTime();
+  glm::vec3 position = vehicle.transform().position();
+  if (!started_) {
+    segmentStart_ = position;
+    started_ = true;
+  }
+  Advance(position);
+  if (finished_) {
+    bool rolling = vehicle.forwardSpeed() > 0.5f;
+    return VehicleControls{.brake = rolling ? 1.0f : 0.0f, .handbrake = 1};
+  }
+  sinceProgress_ += dt;
+  if (RecoverIfRolled(vehicle, dt)) return {};
+  return mode_ == Mode::Reversing ? BackOut(vehicle, dt) : DriveTowards(vehicle, dt);
+}
+
+void AIDriver::Advance(const glm::vec3& position) {
+  WaypointContainer& route = *route_;
+  for (int guard = 0; guard < route.count() && !finished_; ++guard) {
+    glm::vec3 target = route.position(waypoint_);
+    glm::vec3 segment = Flat(target - segmentStart_);
+    float segmentLength2 = glm::dot(segment, segment);
+    bool near = FlatLength(target - position) < waypointRadius;
+    bool beyond = segmentLength2 > 1e-4f && glm::dot(Flat(position - segmentStart_), segment) >= segmentLength2;
+    if (!near && !beyond) return;
+    segmentStart_ = target;
+    ++passed_;
+    sinceProgress_ = 0;
+    backOutAttempts_ = 0;
+    int next = route.Next(waypoint_);
+    if (next < 0) finished_ = true;
+    else waypoint_ = next;
+  }
+}
+
+glm::vec3 AIDriver::PointAhead(const glm::vec3& position, float distance) const {
+  const WaypointContainer& route = *route_;
+  glm::vec3 target = route.position(waypoint_);
+  glm::vec3 segment = target - segmentStart_;
+  float length2 = glm::dot(Flat(segment), Flat(segment));
+  float t = length2 > 1e-4f ? std::clamp(glm::dot(Flat(position - segmentStart_), Flat(segment)) / length2, 0.0f, 1.0f) : 1.0f;
+  glm::vec3 at = segmentStart_ + segment * t;
+  int next = waypoint_;
+  for (int guard = 0; guard <= route.count() && next >= 0; ++guard) {
+    glm::vec3 to = route.position(next) - at;
+    float length = glm::length(to);
+    if (length >= distance) return at + to * (distance / length);
+    distance -= length;
+    at = route.position(next);
+    next = route.Next(next);
+  }
+  return at;
+}
+
+float AIDriver::BendSpeed(int waypoint, const glm::vec3& before) const {
+  const WaypointContainer& route = *route_;
+  int after = route.Next(waypoint);
+  if (after < 0) return 0;  // the end of an open route: stop there
+  glm::vec3 at = route.position(waypoint);
+  glm::vec3 in = at - before, out = route.position(after) - at;
+  float angle = TurnAngle(in, out);
+  if (angle < 0.02f) return std::numeric_limits<float>::infinity();
+  // The arc that meets both legs at their middles (or sooner on a long leg).
+  float leg = std::min(FlatLength(in), FlatLength(out)) * 0.5f;
+  float radius = leg / std::tan(angle * 0.5f);
+  return std::sqrt(corneringGrip * kGravity * radius);
+}
+
+float AIDriver::SafeSpeed(const glm::vec3& position, float speed) const {
+  const WaypointContainer& route = *route_;
+  float horizon = speed * speed / (2 * brakingDecel) + kBendHorizon;
+  float safe = std::numeric_limits<float>::infinity();
+  glm::vec3 before = segmentStart_;
+  float distance = FlatLength(route.position(waypoint_) - position);
+  int waypoint = waypoint_;
+  for (int i = 0; i < kMaxBendsAhead && waypoint >= 0 && distance < horizon; ++i) {
+    float bend = BendSpeed(waypoint, before);
+    safe = std::min(safe, std::sqrt(bend * bend + 2 * brakingDecel * distance));
+    before = route.position(waypoint);
+    waypoint = route.Next(waypoint);
+    if (waypoint >= 0) distance += FlatLength(route.position(waypoint) - before);
+  }
+  return safe;
+}
+
+float AIDriver::AvoidTraffic(const VehicleController& vehicle, float dt) {
+  const Transform& self = vehicle.transform();
+  float speedLimit = std::numeric_limits<float>::infinity();
+  float nearest = awarenessRange;
+  float wanted = 0;
+  for (const VehicleController* other : VehicleController::All()) {
+    if (other == &vehicle || !other->gameObject().activeInHierarchy()) continue;
+    glm::vec3 local = self.InverseTransformDirection(other->transform().position() - self.position());
+    if (local.z <= 1.0f || local.z >= nearest || std::fabs(local.x) > kLaneHalfWidth + std::fabs(lateralOffset_)) continue;
+    nearest = local.z;
+    // Keep passing on the side already chosen; else take the side it leaves free.
+    float side = lateralOffset_ != 0 ? std::copysign(1.0f, lateralOffset_) : (local.x > 0 ? -1.0f : 1.0f);
+    wanted = side * overtakeOffset;
+    float theirSpeed = glm::dot(other->body().velocity(), self.forward());
+    if (local.z < 9.0f) speedLimit = std::max(theirSpeed + (local.z - 5.0f) * 0.6f, 0.0f);
+  }
+  float step = kOffsetRate * dt;
+  lateralOffset_ += std::clamp(wanted - lateralOffset_, -step, step);
+  if (std::fabs(lateralOffset_) < step && wanted == 0) lateralOffset_ = 0;
+  return speedLimit;
+}
+
+VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
+  const Transform& self = vehicle.transform();
+  glm::vec3 position = self.position();
+  float speed = vehicle.forwardSpeed();
+  float trafficLimit = AvoidTraffic(vehicle, dt);
+
+  float lookAhead = lookAheadMin + std::max(speed, 0.0f) * lookAheadTime;
+  glm::vec3 target = PointAhead(position, lookAhead);
+  glm::vec3 pathDirection = Flat(target - PointAhead(position, 0.0f));
+  if (glm::dot(pathDirection, pathDirection) > 1e-4f)
+    target += glm::normalize(glm::vec3(pathDirection.z, 0, -pathDirection.x)) * lateralOffset_;
+  glm::vec3 local = self.InverseTransformDirection(target - position);
+  float angle = glm::degrees(std::atan2(local.x, local.z));
+  steerToTarget_ = std::clamp(angle / vehicle.steerAngleLimit(), -1.0f, 1.0f);
+
+  float allowed = std::min({SafeSpeed(position, speed), trafficLimit, vehicle.maxspeed / 3.6f});
+  float error = allowed - speed;
+  VehicleControls c;
+  c.steer = steerToTarget_;
+  c.throttle = std::clamp(error / 2.0f, 0.0f, 1.0f);
+  if (std::fabs(angle) > 50 && speed > 8) c.throttle = std::min(c.throttle, 0.3f);
+  if (error < -1.0f) c.brake = std::clamp(-error / 4.0f, 0.0f, 1.0f);
+
+  bool pinned = c.throttle > 0.3f && std::fabs(speed) < kPinnedSpeed;
+  stuckTimer_ = pinned ? stuckTimer_ + dt : 0.0f;
+  if (stuckTimer_ > stuckTime) {
+    stuckTimer_ = 0;
+    if (++backOutAttempts_ > backOutsBeforeReset) {
+      PutBackOnRoute(vehicle);
+      return {};
+    }
+    mode_ = Mode::Reversing;
+    modeTimer_ = reverseTime;
+    reverseSteer_ = -std::copysign(1.0f, steerToTarget_);
+  }
+  return c;
+}
+
+VehicleControls AIDriver::BackOut(VehicleController&, float dt) {
+  modeTimer_ -= dt;
+  if (modeTimer_ <= 0) mode_ = Mode::Driving;
+  return VehicleControls{.brake = 1, .steer = reverseSteer_};
+}
+
+bool AIDriver::RecoverIfRolled(VehicleController& vehicle, float dt) {
+  rolledTimer_ = vehicle.isUpsideDown() ? rolledTimer_ + dt : 0.0f;
+  if (rolledTimer_ < rolledTime) return rolledTimer_ > 0;
+  rolledTimer_ = 0;
+  vehicle.Recover(PointAhead(vehicle.transform().position(), lookAheadMin) - vehicle.transform().position());
+  return true;
+}
+
+void AIDriver::PutBackOnRoute(VehicleController& vehicle) {
+  glm::vec3 position = vehicle.transform().position();
+  glm::vec3 onRoute = PointAhead(position, 0.0f);
+  glm::vec3 ahead = PointAhead(position, lookAheadMin);
+  vehicle.transform().SetPosition(onRoute);
+  vehicle.Recover(ahead - onRoute);
+  backOutAttempts_ = 0;
+  mode_ = Mode::Driving;
+}
+
+}  // namespace tf

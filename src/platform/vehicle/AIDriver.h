@@ -1,0 +1,79 @@
+// A computer driver that follows a WaypointContainer from a given first
+// waypoint. It steers at a point a speed-dependent distance ahead on the
+// route, slows for the bends and the end of an open route it sees coming,
+// swings out to pass a truck in front, backs out and re-aims when it is stuck,
+// and rights the truck after a roll. Its pace comes only from the truck's
+// engineTorque and maxspeed; it never looks at where the others are in the
+// race. Enabled on the player's truck it takes over as the autopilot.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Object.h"
+#include "platform/vehicle/VehicleDriver.h"
+
+namespace tf {
+
+class WaypointContainer;
+
+class AIDriver : public VehicleDriver {
+ public:
+  float lookAheadMin = 9;        // m
+  float lookAheadTime = 0.55f;   // s of travel added to the look-ahead
+  float waypointRadius = 7;      // m; a waypoint counts as reached within it
+  float corneringGrip = 0.6f;    // g of side force it plans bends with
+  float brakingDecel = 5;        // m/s² it plans to brake with
+  float overtakeOffset = 3.5f;   // m beside the route while passing
+  float awarenessRange = 24;     // m ahead it watches for trucks
+  float stuckTime = 2;           // s pinned before backing out
+  float reverseTime = 1.6f;      // s of backing out
+  float rolledTime = 2;          // s on its side or roof before it rights itself
+  int backOutsBeforeReset = 2;   // failed back-outs before it is put back on the route
+
+  // Follows `route` heading first for waypoint `firstWaypoint`.
+  void SetRoute(WaypointContainer* route, int firstWaypoint);
+  WaypointContainer* route() const { return route_.get(); }
+  int currentWaypoint() const { return waypoint_; }
+  int waypointsPassed() const { return passed_; }
+  // Closed routes: full rounds back to the first waypoint.
+  int lapsCompleted() const;
+  // Open routes: the last waypoint was reached; the truck stops there.
+  bool finished() const { return finished_; }
+  // Seconds of control since the last waypoint was reached: how long it has
+  // made no progress.
+  float secondsSinceProgress() const { return sinceProgress_; }
+
+  VehicleControls Drive(VehicleController& vehicle) override;
+
+ private:
+  enum class Mode { Driving, Reversing };
+
+  void Advance(const glm::vec3& position);
+  glm::vec3 PointAhead(const glm::vec3& position, float distance) const;
+  float SafeSpeed(const glm::vec3& position, float speed) const;
+  float BendSpeed(int waypoint, const glm::vec3& before) const;
+  float AvoidTraffic(const VehicleController& vehicle, float dt);
+  VehicleControls DriveTowards(VehicleController& vehicle, float dt);
+  VehicleControls BackOut(VehicleController& vehicle, float dt);
+  bool RecoverIfRolled(VehicleController& vehicle, float dt);
+  void PutBackOnRoute(VehicleController& vehicle);
+
+  Ref<WaypointContainer> route_;
+  int waypoint_ = 0;
+  int firstWaypoint_ = 0;
+  int passed_ = 0;
+  bool finished_ = false;
+  bool started_ = false;
+  glm::vec3 segmentStart_{0.0f};
+  Mode mode_ = Mode::Driving;
+  float modeTimer_ = 0;
+  float stuckTimer_ = 0;
+  float sinceProgress_ = 0;
+  float rolledTimer_ = 0;
+  int backOutAttempts_ = 0;
+  float reverseSteer_ = 0;
+  float lateralOffset_ = 0;
+  float steerToTarget_ = 0;
+};
+
+}  // namespace tf

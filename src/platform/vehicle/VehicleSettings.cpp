@@ -1,0 +1,10 @@
+#include "platform/vehicle/VehicleSettings.h"
+
+namespace tf {
+
+VehicleSettings& VehicleSettings::Get() {
+  static VehicleSettings settings;
+  return settings;
+}
+
+}  // namespace tf
