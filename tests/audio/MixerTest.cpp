@@ -1,0 +1,169 @@
+// The real mixer on SDL's dummy audio driver: what reaches the device, read
+// back through SDL_mixer's post-mix hook.
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+
+namespace tf {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+std::shared_ptr<const AudioClip> Sine(const std::string& name, float hz, float seconds, int rate = 44100) {
+  std::vector<float> s(static_cast<size_t>(seconds * static_cast<float>(rate)));
+  for (size_t i = 0; i < s.size(); ++i)
+    s[i] = 0.5f * std::sin(2.0f * kPi * hz * static_cast<float>(i) / static_cast<float>(rate));
+  return AudioClip::FromFloats(name, s, rate);
+}
+
+// Collects the left channel of what the mixer sends to the device.
+class Tap {
+ public:
+  Tap() { Mix_SetPostMix(&Tap::Hook, this); }
+  ~Tap() { Mix_SetPostMix(nullptr, nullptr); }
+
+  // Waits for `seconds` of fresh output and returns it.
+  std::vector<float> Record(float seconds, int rate) {
+    {
+      std::lock_guard lock(mutex_);
+      samples_.clear();
+    }
+    auto wanted = static_cast<size_t>(seconds * static_cast<float>(rate));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::lock_guard lock(mutex_);
+      if (samples_.size() >= wanted) return samples_;
+    }
+    ADD_FAILURE() << "the device stopped asking for audio";
+    return {};
+  }
+
+ private:
+  static void SDLCALL Hook(void* self, Uint8* stream, int bytes) {
+    auto* tap = static_cast<Tap*>(self);
+    int channels = 0;
+    Mix_QuerySpec(nullptr, nullptr, &channels);
+    auto* s = reinterpret_cast<Sint16*>(stream);
+    std::lock_guard lock(tap->mutex_);
+    for (int i = 0; i < bytes / 2; i += channels) tap->samples_.push_back(s[i] / 32768.0f);
+  }
+
+  std::mutex mutex_;
+  std::vector<float> samples_;
+};
+
+float Peak(const std::vector<float>& s) {
+  float peak = 0.0f;
+  for (float v : s) peak = std::max(peak, std::fabs(v));
+  return peak;
+}
+
+// Rising zero crossings per second.
+float Frequency(const std::vector<float>& s, int rate) {
+  int crossings = 0;
+  for (size_t i = 1; i < s.size(); ++i) crossings += (s[i - 1] < 0.0f && s[i] >= 0.0f);
+  return static_cast<float>(crossings) * static_cast<float>(rate) / static_cast<float>(s.size());
+}
+
+class DeviceAudio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    audio = static_cast<AudioSystem*>(engine.AddSystem(std::make_unique<AudioSystem>()));
+    ASSERT_TRUE(audio->deviceOpen()) << "SDL_AUDIODRIVER=dummy should give a device";
+    rate = audio->sampleRate();
+    source = GameObject::Create("speaker")->AddComponent<AudioSource>();
+    tap = std::make_unique<Tap>();
+  }
+  void TearDown() override { tap.reset(); }
+
+  Engine engine;
+  AudioSystem* audio = nullptr;
+  AudioSource* source = nullptr;
+  std::unique_ptr<Tap> tap;
+  int rate = 0;
+};
+
+TEST_F(DeviceAudio, APlayingClipReachesTheDeviceAndStopSilencesIt) {
+  EXPECT_LT(Peak(tap->Record(0.1f, rate)), 1e-4f);
+  source->SetClip(Sine("tone", 440.0f, 0.5f));
+  source->SetLoop(true);
+  source->Play();
+  std::vector<float> out = tap->Record(0.3f, rate);
+  EXPECT_NEAR(Peak(out), 0.5f, 0.02f);
+  EXPECT_NEAR(Frequency(out, rate), 440.0f, 15.0f);
+  EXPECT_EQ(audio->playedClips(), std::vector<std::string>{"tone"});
+  source->Stop();
+  tap->Record(0.05f, rate);  // the buffer mixed before the stop
+  EXPECT_LT(Peak(tap->Record(0.1f, rate)), 1e-4f);
+}
+
+TEST_F(DeviceAudio, PitchAndVolumeApplyWhilePlaying) {
+  source->SetClip(Sine("tone", 440.0f, 0.5f, 22050));  // resampled to the device rate
+  source->SetLoop(true);
+  source->Play();
+  EXPECT_NEAR(Frequency(tap->Record(0.3f, rate), rate), 440.0f, 15.0f);
+  source->SetPitch(2.0f);
+  source->SetVolume(0.5f);
+  tap->Record(0.05f, rate);
+  std::vector<float> out = tap->Record(0.3f, rate);
+  EXPECT_NEAR(Frequency(out, rate), 880.0f, 20.0f);
+  EXPECT_NEAR(Peak(out), 0.25f, 0.02f);
+  source->SetMute(true);
+  tap->Record(0.05f, rate);
+  EXPECT_LT(Peak(tap->Record(0.1f, rate)), 1e-4f);
+}
+
+TEST_F(DeviceAudio, AClipThatEndsFreesItsChannel) {
+  source->SetClip(Sine("blip", 440.0f, 0.05f));
+  source->Play();
+  EXPECT_EQ(audio->activeVoices(), 1);
+  tap->Record(0.2f, rate);
+  EXPECT_FALSE(source->isPlaying());
+  engine.RunFrame(0.016f);
+  EXPECT_EQ(audio->activeVoices(), 0);
+}
+
+TEST_F(DeviceAudio, EffectsNeverTakeTheMusicChannels) {
+  auto* music = GameObject::Create("music")->AddComponent<AudioSource>();
+  music->SetClip(Sine("music", 220.0f, 1.0f));
+  music->SetLoop(true);
+  music->SetMusic(true);
+  music->Play();
+  auto shot = Sine("shot", 880.0f, 1.0f);
+  for (int i = 0; i < AudioSystem::kChannels + 8; ++i) source->PlayOneShot(shot);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(audio->activeVoices(), AudioSystem::kChannels - AudioSystem::kMusicChannels + 1);
+  source->Stop();
+  EXPECT_EQ(audio->activeVoices(), 1);
+}
+
+TEST_F(DeviceAudio, LoopingEffectsAreNotStolen) {
+  auto hum = Sine("hum", 110.0f, 1.0f);
+  std::vector<AudioSource*> loops;
+  for (int i = 0; i < AudioSystem::kChannels - AudioSystem::kMusicChannels; ++i) {
+    auto* s = GameObject::Create("engine")->AddComponent<AudioSource>();
+    s->SetClip(hum);
+    s->SetLoop(true);
+    s->Play();
+    loops.push_back(s);
+  }
+  source->PlayOneShot(Sine("shot", 880.0f, 0.2f));
+  for (AudioSource* s : loops) EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(audio->playedClips().back(), "shot") << "recorded even without a channel";
+}
+
+}  // namespace
+}  // namespace tf
