@@ -1,0 +1,39 @@
+#include "platform/render/QualitySettings.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tf {
+namespace {
+
+struct Level {
+  const char* name;
+  int shadowResolution;
+  float shadowDistance;
+  float drawDistance;
+  float particleBudget;
+  bool softShadows;
+};
+
+// Level 0 for small devices, 1 for the rest, 2 for desktops.
+constexpr std::array<Level, 3> kLevels{{
+    {"Fast", 1024, 60.0f, 160.0f, 0.5f, false},
+    {"Good", 2048, 90.0f, 300.0f, 1.0f, true},
+    {"Best", 2048, 130.0f, 600.0f, 1.0f, true},
+}};
+
+int g_level = 1;
+
+}  // namespace
+
+int QualitySettings::levelCount() { return static_cast<int>(kLevels.size()); }
+int QualitySettings::GetQualityLevel() { return g_level; }
+void QualitySettings::SetQualityLevel(int level) { g_level = std::clamp(level, 0, levelCount() - 1); }
+std::string QualitySettings::levelName() { return kLevels[g_level].name; }
+int QualitySettings::shadowResolution() { return kLevels[g_level].shadowResolution; }
+float QualitySettings::shadowDistance() { return kLevels[g_level].shadowDistance; }
+float QualitySettings::drawDistance() { return kLevels[g_level].drawDistance; }
+float QualitySettings::particleBudget() { return kLevels[g_level].particleBudget; }
+bool QualitySettings::softShadows() { return kLevels[g_level].softShadows; }
+
+}  // namespace tf

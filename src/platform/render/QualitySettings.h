@@ -1,0 +1,25 @@
+// The graphics quality level the game picks from the device (0 lowest).
+// Each level fixes shadow map size and reach, the draw distance for props
+// and the particle budget; the renderer reads them every frame.
+#pragma once
+
+#include <string>
+
+namespace tf {
+
+class QualitySettings {
+ public:
+  static int levelCount();
+  static int GetQualityLevel();
+  // Clamped to 0..levelCount()-1.
+  static void SetQualityLevel(int level);
+  static std::string levelName();
+
+  static int shadowResolution();  // shadow map texels per side
+  static float shadowDistance();  // metres from the camera that cast and receive shadows
+  static float drawDistance();    // renderers further than this are skipped
+  static float particleBudget();  // multiplies emission rates and bursts
+  static bool softShadows();
+};
+
+}  // namespace tf

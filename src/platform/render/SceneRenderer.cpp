@@ -1,0 +1,255 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Transform.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/ShaderSources.h"
+
+namespace tf {
+namespace {
+
+constexpr int kShadowUnit = 2;
+// Casters this far behind the shadow volume (towards the sun) still cast into it.
+constexpr float kShadowCasterReach = 150.0f;
+
+bool SameBatch(const auto& a, const auto& b) {
+  return a.mesh->get() == b.mesh->get() && a.subMesh == b.subMesh && a.material == b.material;
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+}
+
+bool SceneRenderer::Init(bool gles, std::string& error) {
+  if (!lit_.Build("lit", ShaderSources::kLitVertex, ShaderSources::kLitFragment, gles, error)) return false;
+  if (!depth_.Build("depth", ShaderSources::kDepthVertex, ShaderSources::kDepthFragment, gles, error)) return false;
+  lit_.Use();
+  lit_.Set("uMainTex", 0);
+  lit_.Set("uDecalTex", 1);
+  lit_.Set("uShadowMap", kShadowUnit);
+  glGenBuffers(1, &instanceBuffer_);
+  return true;
+}
+
+void SceneRenderer::EnsureShadowMap(int size) {
+  if (shadowSize_ == size) return;
+  if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
+  if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  shadowSize_ = size;
+}
+
+void SceneRenderer::Collect(const Frustum& frustum, const FrameView& view, Pass pass) {
+  items_.clear();
+  for (MeshRenderer* r : MeshRenderer::all()) {
+    const auto& mesh = r->mesh();
+    if (!mesh || mesh->indices().empty()) continue;
+    if (pass == Pass::Shadow && !r->castShadows) continue;
+    const Bounds& box = r->bounds();
+    if (box.Distance(view.cameraPosition) > view.drawDistance || !frustum.Intersects(box)) continue;
+    const glm::mat4& model = r->transform().localToWorldMatrix();
+    float distance = glm::length(box.center() - view.cameraPosition);
+    for (int s = 0; s < mesh->subMeshCount(); ++s) {
+      Material* m = r->materialFor(s);
+      if (!m || m->shader() == ShaderKind::Sky || mesh->subMeshes()[s].indexCount == 0) continue;
+      bool transparent = m->blend() != BlendMode::Opaque;
+      if (transparent != (pass == Pass::Transparent)) continue;
+      items_.push_back(Item{&mesh, s, m, &model, distance});
+    }
+  }
+  if (pass == Pass::Transparent) {
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  } else {
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+      return std::tuple(a.material, a.mesh->get(), a.subMesh) < std::tuple(b.material, b.mesh->get(), b.subMesh);
+    });
+  }
+}
+
+void SceneRenderer::Draw(ShaderProgram& program, GpuCache& gpu, bool withMaterials, bool countAsShadow) {
+  if (items_.empty()) return;
+  instances_.clear();
+  for (const Item& item : items_) instances_.push_back(*item.model);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(glm::mat4)), instances_.data(),
+               GL_STREAM_DRAW);
+  program.Use();
+  const Material* bound = nullptr;
+  for (std::size_t first = 0; first < items_.size();) {
+    std::size_t last = first + 1;
+    while (last < items_.size() && SameBatch(items_[first], items_[last])) ++last;
+    const Item& item = items_[first];
+    if (withMaterials && item.material != bound) {
+      BindMaterial(*item.material, gpu);
+      bound = item.material;
+    }
+    const GpuCache::GpuMesh& gm = gpu.MeshFor(*item.mesh);
+    glBindVertexArray(gm.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (int col = 0; col < 4; ++col) {
+      auto offset = static_cast<std::uintptr_t>(first * sizeof(glm::mat4) + col * sizeof(glm::vec4));
+      glVertexAttribPointer(4 + col, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), reinterpret_cast<void*>(offset));
+    }
+    const SubMesh& sm = (*item.mesh)->subMeshes()[item.subMesh];
+    auto count = static_cast<GLsizei>(last - first);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.firstIndex) * 4), count);
+    (countAsShadow ? stats_.shadowDrawCalls : stats_.drawCalls)++;
+    if (!countAsShadow) {
+      stats_.instances += count;
+      stats_.triangles += static_cast<std::size_t>(sm.indexCount / 3) * count;
+    }
+    first = last;
+  }
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::BindMaterial(const Material& m, GpuCache& gpu) {
+  TextureSlot main = m.slot("_MainTex");
+  TextureSlot decal = m.slot("_DecalTex");
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, gpu.TextureFor(main.texture));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, gpu.TextureFor(decal.texture));
+  lit_.Set("uMainST", glm::vec4(main.scale, main.offset));
+  lit_.Set("uDecalST", glm::vec4(decal.scale, decal.offset));
+  lit_.Set("uDecalOn", decal.texture ? 1.0f : 0.0f);
+  lit_.Set("uColor", m.color());
+  lit_.Set("uGloss", m.GetFloat("_Glossiness"));
+  lit_.Set("uEmission", m.GetFloat("_Emission"));
+  lit_.Set("uLit", m.shader() == ShaderKind::Lit ? 1.0f : 0.0f);
+  switch (m.blend()) {
+    case BlendMode::Opaque:
+      glDisable(GL_BLEND);
+      break;
+    case BlendMode::Transparent:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::Additive:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      break;
+  }
+  m.doubleSided() ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::SetLighting(const FrameView& view) {
+  lit_.Use();
+  lit_.Set("uViewProj", view.viewProjection);
+  lit_.Set("uCameraPos", view.cameraPosition);
+  lit_.Set("uSunDir", view.toSun);
+  lit_.Set("uSunColor", view.sunColor);
+  float ambient = RenderSettings::ambientIntensity;
+  lit_.Set("uAmbientSky", glm::vec3(RenderSettings::ambientSkyColor) * ambient);
+  lit_.Set("uAmbientGround", glm::vec3(RenderSettings::ambientGroundColor) * ambient);
+  lit_.Set("uFog", view.fog);
+  lit_.Set("uFogColor", view.fogColor);
+  lit_.Set("uShadowMatrix", view.shadowMatrix);
+  float texel = shadowSize_ > 0 ? 1.0f / static_cast<float>(shadowSize_) : 0.0f;
+  float strength = view.shadows && view.light ? view.light->shadowStrength : 0.0f;
+  bool soft = view.light && view.light->shadows == LightShadows::Soft && QualitySettings::softShadows();
+  lit_.Set("uShadow", glm::vec4(strength, texel, soft ? 1.0f : 0.0f, QualitySettings::shadowDistance()));
+  float worldTexel = QualitySettings::shadowDistance() * 1.2f * texel;
+  lit_.Set("uShadowNormalOffset", worldTexel * 1.5f);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+}
+
+void SceneRenderer::RenderShadows(FrameView& view, GpuCache& gpu) {
+  view.shadows = false;
+  Light* light = view.light;
+  float range = QualitySettings::shadowDistance();
+  if (!light || light->shadows == LightShadows::None || light->shadowStrength <= 0 || range <= 0) return;
+  int size = QualitySettings::shadowResolution();
+  EnsureShadowMap(size);
+
+  glm::vec3 dir = light->direction();
+  glm::vec3 flat(view.cameraForward.x, 0.0f, view.cameraForward.z);
+  flat = glm::length(flat) > 1e-3f ? glm::normalize(flat) : glm::vec3(0, 0, 1);
+  glm::vec3 center = view.cameraPosition + flat * range * 0.4f;
+  float radius = range * 0.6f;
+  glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  glm::mat4 lightRotation = glm::lookAtLH(glm::vec3(0.0f), dir, up);
+  glm::vec3 c = glm::vec3(lightRotation * glm::vec4(center, 1.0f));
+  // Whole texels only, so shadow edges do not crawl as the camera moves.
+  float texel = 2.0f * radius / static_cast<float>(size);
+  c.x = std::floor(c.x / texel) * texel;
+  c.y = std::floor(c.y / texel) * texel;
+  glm::mat4 projection =
+      glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - radius - kShadowCasterReach,
+                      c.z + radius);
+  glm::mat4 lightViewProjection = projection * lightRotation;
+
+  FrameView casterView = view;
+  casterView.drawDistance = std::min(view.drawDistance, range + kShadowCasterReach);
+  Collect(Frustum(lightViewProjection), casterView, Pass::Shadow);
+
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, size, size);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  depth_.Use();
+  depth_.Set("uViewProj", lightViewProjection);
+  Draw(depth_, gpu, false, true);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+
+  glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+  view.shadowMatrix = bias * lightViewProjection;
+  view.shadows = true;
+}
+
+void SceneRenderer::RenderOpaque(const FrameView& view, GpuCache& gpu) {
+  Collect(Frustum(view.viewProjection), view, Pass::Opaque);
+  SetLighting(view);
+  glDepthMask(GL_TRUE);
+  Draw(lit_, gpu, true, false);
+  glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::RenderTransparent(const FrameView& view, GpuCache& gpu) {
+  Collect(Frustum(view.viewProjection), view, Pass::Transparent);
+  if (items_.empty()) return;
+  SetLighting(view);
+  glDepthMask(GL_FALSE);
+  Draw(lit_, gpu, true, false);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+}
+
+}  // namespace tf

@@ -1,0 +1,232 @@
+#include "platform/render/ShaderSources.h"
+
+namespace tf {
+
+const char* const ShaderSources::kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vShadow;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  mat3 m = mat3(model);
+  // Inverse transpose of rotation times scale, without an inverse.
+  vec3 invScale2 = 1.0 / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+  vNormal = m * (aNormal * invScale2);
+  vWorld = world.xyz;
+  vUv = aUv;
+  vColor = aColor;
+  vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0)).xyz;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const ShaderSources::kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vShadow;
+uniform sampler2D uMainTex;
+uniform vec4 uMainST;
+uniform sampler2D uDecalTex;
+uniform vec4 uDecalST;
+uniform float uDecalOn;
+uniform vec4 uColor;
+uniform float uGloss;
+uniform float uEmission;
+uniform float uLit;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec4 uFog;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uShadow;
+layout(location = 0) out vec4 fragColor;
+
+float SunVisibility(float dist) {
+  if (uShadow.x <= 0.0) return 1.0;
+  vec3 p = vShadow;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float lit;
+  if (uShadow.z > 0.5) {
+    float t = uShadow.y;
+    lit = 0.25 * (texture(uShadowMap, p + vec3(-t, -t, 0.0)) + texture(uShadowMap, p + vec3(t, -t, 0.0)) +
+                  texture(uShadowMap, p + vec3(-t, t, 0.0)) + texture(uShadowMap, p + vec3(t, t, 0.0)));
+  } else {
+    lit = texture(uShadowMap, p);
+  }
+  float fade = clamp((dist - uShadow.w * 0.8) / (uShadow.w * 0.2), 0.0, 1.0);
+  return mix(1.0, lit, uShadow.x * (1.0 - fade));
+}
+
+void main() {
+  vec4 albedo = texture(uMainTex, vUv * uMainST.xy + uMainST.zw) * uColor * vColor;
+  if (uDecalOn > 0.5) {
+    vec4 decal = texture(uDecalTex, vUv * uDecalST.xy + uDecalST.zw);
+    albedo.rgb = mix(albedo.rgb, decal.rgb, decal.a);
+  }
+  float dist = length(vWorld - uCameraPos);
+  vec3 color = albedo.rgb;
+  if (uLit > 0.5) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float ndl = max(dot(n, uSunDir), 0.0);
+    float sun = ndl > 0.0 ? ndl * SunVisibility(dist) : 0.0;
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    color = albedo.rgb * (ambient + uSunColor * sun);
+    if (uGloss > 0.0) {
+      vec3 h = normalize(normalize(uCameraPos - vWorld) + uSunDir);
+      color += uSunColor * pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uGloss)) * uGloss * 0.6 * sign(sun);
+    }
+    color = mix(color, albedo.rgb, uEmission);
+  }
+  float fog = 0.0;
+  if (uFog.w > 1.5) fog = 1.0 - exp(-uFog.z * dist);
+  else if (uFog.w > 0.5) fog = clamp((dist - uFog.x) * uFog.y, 0.0, 1.0);
+  fragColor = vec4(mix(color, uFogColor, fog), albedo.a);
+}
+)";
+
+const char* const ShaderSources::kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProj;
+void main() {
+  gl_Position = uViewProj * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const ShaderSources::kDepthFragment = R"(
+void main() {}
+)";
+
+const char* const ShaderSources::kSkyVertex = R"(
+uniform mat4 uInvViewProj;
+out vec3 vDir;
+void main() {
+  // One triangle covering the screen, on the far plane.
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+  vDir = far.xyz / far.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const ShaderSources::kSkyFragment = R"(
+in vec3 vDir;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunColor;
+uniform vec3 uSunDir;
+uniform float uSunSize;
+uniform float uCloudCover;
+uniform vec2 uCloudOffset;
+uniform sampler2D uCloudTex;
+uniform vec3 uFogColor;
+uniform float uFogAmount;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec3 d = normalize(vDir);
+  float up = d.y;
+  vec3 sky = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.5)) : mix(uHorizon, uGround, clamp(-up * 5.0, 0.0, 1.0));
+  float s = max(dot(d, uSunDir), 0.0);
+  sky += uSunColor * (pow(s, 10.0) * 0.22 + pow(s, 180.0) * 0.35);
+  if (uSunSize > 0.0) sky = mix(sky, uSunColor * 1.15, smoothstep(cos(uSunSize), cos(uSunSize * 0.8), s));
+  if (uCloudCover > 0.0 && up > 0.0) {
+    vec2 uv = d.xz / (up + 0.15) * 0.18 + uCloudOffset;
+    float n = texture(uCloudTex, uv).r * 0.65 + texture(uCloudTex, uv * 2.3 + vec2(0.31, 0.17)).r * 0.35;
+    float edge = 1.0 - uCloudCover * 0.75;
+    float c = smoothstep(edge, edge + 0.25, n) * smoothstep(0.0, 0.2, up);
+    vec3 shade = mix(uHorizon * 0.85 + 0.15, vec3(1.0), clamp((n - edge) * 2.5, 0.0, 1.0));
+    shade = mix(shade, shade * 0.75, uCloudCover * uCloudCover) + uSunColor * pow(s, 6.0) * 0.25;
+    sky = mix(sky, shade, c * 0.92);
+  }
+  // The fogged ground fades into a hazy horizon.
+  sky = mix(sky, uFogColor, uFogAmount * (1.0 - smoothstep(0.0, 0.22, abs(up))));
+  fragColor = vec4(sky, 1.0);
+}
+)";
+
+const char* const ShaderSources::kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;
+out vec2 vUv;
+out vec4 vColor;
+out float vFog;
+void main() {
+  float dist = length(aPosition - uCameraPos);
+  float fog = 0.0;
+  if (uFog.w > 1.5) fog = 1.0 - exp(-uFog.z * dist);
+  else if (uFog.w > 0.5) fog = clamp((dist - uFog.x) * uFog.y, 0.0, 1.0);
+  vFog = fog;
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const ShaderSources::kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vFog;
+uniform sampler2D uTex;
+uniform vec3 uFogColor;
+uniform float uAdditive;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec4 c = texture(uTex, vUv) * vColor;
+  if (uAdditive > 0.5) fragColor = vec4(c.rgb * c.a * (1.0 - vFog), 1.0);
+  else fragColor = vec4(mix(c.rgb, uFogColor, vFog), c.a);
+}
+)";
+
+const char* const ShaderSources::kOverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const ShaderSources::kOverlayFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  fragColor = texture(uTex, vUv) * vColor;
+}
+)";
+
+}  // namespace tf
