@@ -47,6 +47,9 @@ class Collider : public Component {
   void ShapeChanged();
 
  private:
+  // Rebuilds the placed collider after a change of shape, centre or trigger flag.
+  void Refresh();
+
   friend class PhysicsWorld;
 
   bool isTrigger_ = false;

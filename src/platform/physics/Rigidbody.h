@@ -94,8 +94,8 @@ class Rigidbody : public Component {
   void ResetCenterOfMass();
   glm::vec3 worldCenterOfMass() const;
 
-  // Moves the body to the pose during the next step: a kinematic body sweeps
-  // there (pushing what is in the way), a dynamic one is placed there.
+  // Moves the transform, and with it the body at the next step: a kinematic
+  // body sweeps there (pushing what is in the way), a dynamic one is placed there.
   void MovePosition(const glm::vec3& world);
   void MoveRotation(const glm::quat& world);
   // Pose of the transform the body stands for.
@@ -112,8 +112,8 @@ class Rigidbody : public Component {
  private:
   friend class PhysicsWorld;
 
-  void ApplyMassProperties();
-  void ApplyFlags();
+  // Rebuilds the placed body after a change of mass, kind or constraints.
+  void Refresh();
 
   std::unique_ptr<BulletBody> body_;
   float mass_ = 1.0f;

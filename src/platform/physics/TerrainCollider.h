@@ -1,6 +1,7 @@
 // A static heightfield for terrain. The grid's min-x/min-z corner sits at the
 // object's position; heights are metres above it, row-major, rows along +Z,
-// columns along +X, cellSize metres apart. Rotation and scale are ignored.
+// columns along +X, cellSize metres apart. The grid stays axis-aligned: the object's rotation and
+// scale are ignored.
 #pragma once
 
 #include <vector>
