@@ -11,6 +11,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace tf {
@@ -104,6 +106,7 @@ std::string App::OpenPrefs() const {
 // script, because creating them registers the script commands it may use.
 // The window, renderer and sound device exist only when not headless.
 std::string App::CreateSystems() {
+  engine_->AddSystem(std::make_unique<InputSystem>());
   if (!options_.headless && !hasWindow_)
     Log("The window arrives with the renderer; running without one until then");
   return LoadScript();
@@ -151,7 +154,7 @@ int App::MainLoop() {
 }
 
 bool App::StopRequested() const {
-  if (Device::quitRequested()) return true;
+  if (Device::quitRequested() || Input::quitRequested()) return true;
   // With a window the game goes on after the script, until the player closes it.
   return runner_ && runner_->finished() && !hasWindow_;
 }
