@@ -35,10 +35,8 @@ struct AdScreen {
 class AdPresenter {
  public:
   virtual ~AdPresenter() = default;
-  // Main loop, start of the frame: what to show until the next call.
+  // Main loop, drawing phase: what to show this frame.
   virtual void Present(const AdScreen& screen) = 0;
-  // Main loop, drawing phase.
-  virtual void Draw() {}
   // True once for each press of the panel's close button.
   virtual bool TakeClosePress() = 0;
 };

@@ -49,9 +49,9 @@ void RaiseLater(DesktopAdsSdk& sdk, const SharedFullScreenHandlers& handlers,
   sdk.events().Post(0.0f, [handlers, use = std::move(use)] { handlers->Raise(use); });
 }
 
-void RaisePresentFailure(DesktopAdsSdk& sdk, const SharedFullScreenHandlers& handlers) {
-  RaiseLater(sdk, handlers, [](FullScreenHandlers& h) {
-    if (h.failedToPresent) h.failedToPresent(AdError{"another ad is on screen"});
+void RaisePresentFailure(DesktopAdsSdk& sdk, const SharedFullScreenHandlers& handlers, std::string reason) {
+  RaiseLater(sdk, handlers, [reason = std::move(reason)](FullScreenHandlers& h) {
+    if (h.failedToPresent) h.failedToPresent(AdError{reason});
   });
 }
 
@@ -100,7 +100,7 @@ class DesktopFullScreenAd final : public RewardedInterstitialAd, public AppOpenA
   explicit DesktopFullScreenAd(DesktopAdsSdk& sdk) : sdk_(sdk) {}
   void SetHandlers(FullScreenHandlers handlers) override { handlers_->Set(std::move(handlers)); }
   void Show(std::function<void(const AdReward&)> onReward) override {
-    if (shown_ || handlers_->dead()) return;
+    if (RefuseRepeatShow()) return;
     auto handlers = handlers_;
     DesktopAdsSdk& sdk = sdk_;
     auto payout = [&sdk, handlers, onReward = std::move(onReward)] {
@@ -113,7 +113,7 @@ class DesktopFullScreenAd final : public RewardedInterstitialAd, public AppOpenA
     Open("Rewarded advertisement", sdk_.options().rewardSeconds, std::move(payout));
   }
   void Show() override {
-    if (shown_ || handlers_->dead()) return;
+    if (RefuseRepeatShow()) return;
     Open("Advertisement", 0.0f, nullptr);
   }
   void Destroy() override { handlers_->Kill(); }
@@ -128,7 +128,7 @@ class DesktopFullScreenAd final : public RewardedInterstitialAd, public AppOpenA
       });
     };
     if (!sdk_.OpenPanel({std::move(title), countdown, std::move(payout), std::move(closed)})) {
-      RaisePresentFailure(sdk_, handlers_);
+      RaisePresentFailure(sdk_, handlers_, "another ad is on screen");
       return;
     }
     shown_ = true;
@@ -138,9 +138,17 @@ class DesktopFullScreenAd final : public RewardedInterstitialAd, public AppOpenA
     });
   }
 
+  // A full-screen ad shows once; a second show fails to present.
+  bool RefuseRepeatShow() {
+    if (handlers_->dead()) return true;
+    if (!shown_) return false;
+    RaisePresentFailure(sdk_, handlers_, "the ad was already shown");
+    return true;
+  }
+
   DesktopAdsSdk& sdk_;
   SharedFullScreenHandlers handlers_ = std::make_shared<GuardedHandlers<FullScreenHandlers>>();
-  bool shown_ = false;  // a full-screen ad shows once
+  bool shown_ = false;
 };
 
 template <class Ad>
@@ -226,12 +234,10 @@ void DesktopAdsSdk::Update(float unscaledDeltaTime) {
   if (std::exchange(closePressed_, false)) ClosePanel();
   AdvancePanel(unscaledDeltaTime);
   std::erase_if(banners_, [](const std::weak_ptr<DesktopBanner>& b) { return b.expired(); });
-  screen_ = DescribeScreen();
-  if (presenter_) presenter_->Present(screen_);
 }
 
 void DesktopAdsSdk::Render() {
-  if (presenter_) presenter_->Draw();
+  if (presenter_) presenter_->Present(DescribeScreen());
 }
 
 void DesktopAdsSdk::AdvancePanel(float unscaledDeltaTime) {

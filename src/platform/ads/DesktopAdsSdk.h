@@ -43,8 +43,8 @@ class DesktopAdsSdk final : public AdsSdk {
   // The same as the player pressing the panel's close button (next frame).
   void PressClose() { closePressed_ = true; }
   bool panelOpen() const { return panel_.has_value(); }
-  // What the presenter was last asked to show.
-  const AdScreen& screen() const { return screen_; }
+  // What the ad layer shows now.
+  AdScreen DescribeScreen() const;
 
   // Used by the ad objects (main loop unless noted).
   struct PanelRequest {
@@ -70,13 +70,11 @@ class DesktopAdsSdk final : public AdsSdk {
   };
   void AdvancePanel(float unscaledDeltaTime);
   void ClosePanel();
-  AdScreen DescribeScreen() const;
 
   DesktopAdsOptions options_;
   std::unique_ptr<AdPresenter> presenter_;
   std::vector<std::weak_ptr<DesktopBanner>> banners_;
   std::optional<Panel> panel_;
-  AdScreen screen_;
   bool closePressed_ = false;
   // Declared last: it stops first, so no event runs against a half-destroyed SDK.
   AdEventThread events_;

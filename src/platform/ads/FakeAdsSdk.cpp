@@ -1,5 +1,6 @@
 #include "platform/ads/FakeAdsSdk.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace tf {
@@ -87,6 +88,7 @@ void FakeAdsSdk::Initialize(std::function<void()> onComplete) {
 }
 
 std::shared_ptr<BannerView> FakeAdsSdk::CreateBanner(const std::string& unitId, AdSize size, AdPosition position) {
+  if (throwOnCreateBanner) throw std::runtime_error("banner view could not be created");
   auto banner = std::make_shared<Banner>();
   banner->unitId = unitId;
   banner->size = size;

@@ -23,7 +23,7 @@ class FakeAdsSdk final : public AdsSdk {
     AdPosition position = AdPosition::Top;
     BannerHandlers handlers;
     int loads = 0;
-    bool visible = false;
+    bool visible = true;  // a banner shows itself once loaded, as on mobile
     bool destroyed = false;
     AdRequest lastRequest;
     FakeAdsSdk* sdk = nullptr;
@@ -104,6 +104,7 @@ class FakeAdsSdk final : public AdsSdk {
   std::shared_ptr<Interstitial> LastInterstitial() const;
 
   bool autoComplete = false;
+  bool throwOnCreateBanner = false;  // CreateBanner throws, as a broken SDK might
   int initializeCalls = 0;
   std::vector<std::shared_ptr<Banner>> banners;
   std::vector<std::shared_ptr<Interstitial>> interstitials;

@@ -32,35 +32,33 @@ glm::vec4 OverlayAdPresenter::CloseButtonRect() {
 }
 
 void OverlayAdPresenter::Present(const AdScreen& screen) {
-  screen_ = screen;
-  if (!screen_.panel) return;
-  for (const Pointer& p : Input::pointers())
-    if (p.pressed && Inside(p.position, CloseButtonRect())) closePressed_ = true;
+  if (screen.panel)
+    for (const Pointer& p : Input::pointers())
+      if (p.pressed && Inside(p.position, CloseButtonRect())) closePressed_ = true;
+  if (OverlayList* list = target_ ? target_() : nullptr) Draw(*list, screen);
 }
 
-void OverlayAdPresenter::Draw() {
-  OverlayList* list = target_ ? target_() : nullptr;
-  if (!list) return;
+void OverlayAdPresenter::Draw(OverlayList& list, const AdScreen& screen) const {
   const float w = static_cast<float>(Screen::width());
   const float h = static_cast<float>(Screen::height());
-  for (const AdBannerStrip& banner : screen_.banners) {
+  for (const AdBannerStrip& banner : screen.banners) {
     const float height = static_cast<float>(banner.size.height);
     const float top = banner.position == AdPosition::Top ? 0.0f : h - height;
-    Quad(*list, {0, top}, {w, top + height}, kBannerColour);
+    Quad(list, {0, top}, {w, top + height}, kBannerColour);
     const float edge = banner.position == AdPosition::Top ? top + height - 3 : top;
-    Quad(*list, {0, edge}, {w, edge + 3}, kBannerEdge);
+    Quad(list, {0, edge}, {w, edge + 3}, kBannerEdge);
   }
-  if (!screen_.panel) return;
-  Quad(*list, {0, 0}, {w, h}, kShade);
-  Quad(*list, {w * 0.15f, h * 0.15f}, {w * 0.85f, h * 0.85f}, kCard);
-  if (screen_.panel->rewarded) {
+  if (!screen.panel) return;
+  Quad(list, {0, 0}, {w, h}, kShade);
+  Quad(list, {w * 0.15f, h * 0.15f}, {w * 0.85f, h * 0.85f}, kCard);
+  if (screen.panel->rewarded) {
     const glm::vec2 min{w * 0.2f, h * 0.75f};
     const glm::vec2 max{w * 0.8f, h * 0.75f + 16};
-    Quad(*list, min, max, kBarBack);
-    Quad(*list, min, {min.x + (max.x - min.x) * screen_.panel->countdownLeft, max.y}, kBar);
+    Quad(list, min, max, kBarBack);
+    Quad(list, min, {min.x + (max.x - min.x) * screen.panel->countdownLeft, max.y}, kBar);
   }
   const glm::vec4 close = CloseButtonRect();
-  Quad(*list, {close.x, close.y}, {close.z, close.w}, kClose);
+  Quad(list, {close.x, close.y}, {close.z, close.w}, kClose);
 }
 
 bool OverlayAdPresenter::TakeClosePress() { return std::exchange(closePressed_, false); }

@@ -19,15 +19,15 @@ class OverlayAdPresenter final : public AdPresenter {
   explicit OverlayAdPresenter(std::function<OverlayList*()> target);
 
   void Present(const AdScreen& screen) override;
-  void Draw() override;
   bool TakeClosePress() override;
 
   // The close button's rectangle (min, max) in window pixels.
   static glm::vec4 CloseButtonRect();
 
  private:
+  void Draw(OverlayList& list, const AdScreen& screen) const;
+
   std::function<OverlayList*()> target_;
-  AdScreen screen_;
   bool closePressed_ = false;
 };
 
