@@ -80,7 +80,8 @@ struct QueryFilter {
 
   bool Accepts(const btBroadphaseProxy* proxy) const {
     const BulletBody* b = BulletBody::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (!b || ((layerMask >> b->layer) & 1u) == 0) return false;
+    // The object's layer as it is now: game code may have changed it since the last step.
+    if (!b || ((layerMask >> b->transform().gameObject().layer()) & 1u) == 0) return false;
     if (b->kind == BodyKind::Trigger && !hitTriggers) return false;
     return !ignore || b->rigidbody != ignore;
   }
