@@ -47,10 +47,15 @@ void MeshBuilder::Sweep(Mesh& mesh, const std::vector<glm::vec2>& profile, const
         mesh.vertices().push_back(v);
       }
     }
+    const auto& verts = mesh.vertices();
+    auto same = [&](std::uint32_t i, std::uint32_t j) {
+      return glm::distance(verts[i].position, verts[j].position) < 1e-6f;
+    };
     for (std::uint32_t k = 0; k + 1 < frames.size(); ++k) {
       std::uint32_t a = base + k * 2, b = base + (k + 1) * 2;  // profile start, this frame and the next
-      mesh.AddTriangle(a, b, b + 1);
-      mesh.AddTriangle(a, b + 1, a + 1);
+      // Points on a lathe's axis collapse one triangle of each quad: leave it out.
+      if (!same(a, b)) mesh.AddTriangle(a, b, b + 1);
+      if (!same(a + 1, b + 1)) mesh.AddTriangle(a, b + 1, a + 1);
     }
     u = u1;
   }

@@ -75,7 +75,10 @@ void SceneRenderer::Collect(const Frustum& frustum, const FrameView& view, Pass 
     const Bounds& box = r->bounds();
     if (box.Distance(view.cameraPosition) > view.drawDistance || !frustum.Intersects(box)) continue;
     const glm::mat4& model = r->transform().localToWorldMatrix();
-    float distance = glm::length(box.center() - view.cameraPosition);
+      // Transparent: centre distance, for back-to-front order. Opaque: distance
+    // to the box plus a share of its size, so big meshes sort behind props.
+    float distance = pass == Pass::Transparent ? glm::length(box.center() - view.cameraPosition)
+                                               : box.Distance(view.cameraPosition) + glm::length(box.size()) * 0.25f;
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
       Material* m = r->materialFor(s);
       if (!m || m->shader() == ShaderKind::Sky || mesh->subMeshes()[s].indexCount == 0) continue;
@@ -90,7 +93,30 @@ void SceneRenderer::Collect(const Frustum& frustum, const FrameView& view, Pass 
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
       return std::tuple(a.material, a.mesh->get(), a.subMesh) < std::tuple(b.material, b.mesh->get(), b.subMesh);
     });
+    if (pass == Pass::Opaque) SortBatchesNearFirst();
   }
+}
+
+void SceneRenderer::SortBatchesNearFirst() {
+  // Near batches first let the depth test skip shading what they hide
+  // (software rasterisers gain the most); the big terrain tends to go last.
+  struct Run {
+    std::size_t first, last;
+    float nearest;
+  };
+  std::vector<Run> runs;
+  for (std::size_t first = 0; first < items_.size();) {
+    std::size_t last = first + 1;
+    float nearest = items_[first].distance;
+    while (last < items_.size() && SameBatch(items_[first], items_[last]))
+      nearest = std::min(nearest, items_[last++].distance);
+    runs.push_back({first, last, nearest});
+    first = last;
+  }
+  std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+  sorted_.clear();
+  for (const Run& r : runs) sorted_.insert(sorted_.end(), items_.begin() + r.first, items_.begin() + r.last);
+  items_.swap(sorted_);
 }
 
 void SceneRenderer::Draw(ShaderProgram& program, GpuCache& gpu, bool withMaterials, bool countAsShadow) {

@@ -52,6 +52,7 @@ class SceneRenderer {
   enum class Pass { Shadow, Opaque, Transparent };
 
   void Collect(const Frustum& frustum, const FrameView& view, Pass pass);
+  void SortBatchesNearFirst();
   void Draw(ShaderProgram& program, GpuCache& gpu, bool withMaterials, bool countAsShadow);
   void BindMaterial(const Material& material, GpuCache& gpu);
   void SetLighting(const FrameView& view);
@@ -64,6 +65,7 @@ class SceneRenderer {
   unsigned shadowTexture_ = 0;
   int shadowSize_ = 0;
   std::vector<Item> items_;
+  std::vector<Item> sorted_;
   std::vector<glm::mat4> instances_;
   SceneStats stats_;
 };

@@ -1,0 +1,114 @@
+// The render demo: opens a window and drives the demo scene with a fixed
+// 60 Hz game clock. --frames N stops after N frames, --screenshot FILE saves
+// the last one, --timings prints frame times (GPU work included).
+//   render_demo [--frames N] [--screenshot FILE.png] [--timings] [--quality 0|1|2]
+//               [--window WxH] [--fullscreen] [--gles]
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "DemoScene.h"
+#include "platform/core/Engine.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSystem.h"
+
+namespace {
+
+struct Args {
+  long frames = 0;
+  std::string screenshot;
+  bool timings = false;
+  tf::RenderOptions render;
+};
+
+bool Parse(int argc, char** argv, Args& args) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (a == "--frames") {
+      const char* v = value();
+      if (!v || (args.frames = std::atol(v)) <= 0) return false;
+    } else if (a == "--screenshot") {
+      const char* v = value();
+      if (!v) return false;
+      args.screenshot = v;
+    } else if (a == "--quality") {
+      const char* v = value();
+      if (!v) return false;
+      tf::QualitySettings::SetQualityLevel(std::atoi(v));
+    } else if (a == "--window") {
+      const char* v = value();
+      if (!v || std::sscanf(v, "%dx%d", &args.render.window.width, &args.render.window.height) != 2) return false;
+    } else if (a == "--timings") {
+      args.timings = true;
+    } else if (a == "--fullscreen") {
+      args.render.window.fullscreen = true;
+    } else if (a == "--gles") {
+      args.render.window.gles = true;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args args;
+  if (!Parse(argc, argv, args)) {
+    std::fprintf(stderr,
+                 "usage: render_demo [--frames N] [--screenshot FILE.png] [--timings] [--quality 0|1|2] "
+                 "[--window WxH] [--fullscreen] [--gles]\n");
+    return 2;
+  }
+  args.render.window.title = "Trailfire render demo";
+  args.render.finishEachFrame = args.timings;
+  tf::Engine engine;
+  auto* renderer = static_cast<tf::RenderSystem*>(
+      engine.AddSystem(std::make_unique<tf::RenderSystem>(args.render)));
+  if (renderer->headless()) {
+    std::fprintf(stderr, "render_demo: %s\n", renderer->startError().c_str());
+    return 1;
+  }
+  tf::demo::DemoSceneObjects scene = tf::demo::DemoScene::Build();
+  std::printf("render_demo: %d trees, quality %s\n", scene.trees, tf::QualitySettings::levelName().c_str());
+
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> frameMs;
+  bool quit = false;
+  for (long frame = 0; !quit && (args.frames == 0 || frame < args.frames); ++frame) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (e.type == SDL_QUIT) quit = true;
+    if (!args.screenshot.empty() && frame == args.frames - 1) renderer->SaveScreenshot(args.screenshot);
+    auto start = Clock::now();
+    engine.RunFrame(1.0f / 60.0f);
+    frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  if (!args.screenshot.empty() && !renderer->lastScreenshotError().empty()) {
+    std::fprintf(stderr, "render_demo: %s\n", renderer->lastScreenshotError().c_str());
+    return 1;
+  }
+  const tf::RenderStats& s = renderer->stats();
+  std::printf("render_demo: last frame %d draw calls (%d shadow), %d instances, %zu triangles, %d particles\n",
+              s.drawCalls, s.shadowDrawCalls, s.instances, s.triangles, s.particles);
+  // The first frames upload meshes and textures; leave them out of the figures.
+  const std::size_t warmup = std::min<std::size_t>(10, frameMs.size() / 4);
+  if (args.timings && frameMs.size() > warmup) {
+    double total = 0, slowest = 0;
+    for (std::size_t i = warmup; i < frameMs.size(); ++i) {
+      total += frameMs[i];
+      slowest = std::max(slowest, frameMs[i]);
+    }
+    double mean = total / static_cast<double>(frameMs.size() - warmup);
+    std::printf("render_demo: %zu frames, mean %.2f ms (%.1f fps), slowest %.2f ms, first frame %.1f ms\n",
+                frameMs.size() - warmup, mean, 1000.0 / mean, slowest, frameMs.front());
+  }
+  return 0;
+}
