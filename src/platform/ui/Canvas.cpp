@@ -1,0 +1,30 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+
+namespace tf {
+
+float Canvas::ScaleFor(glm::vec2 window, glm::vec2 reference, float match) {
+  if (reference.x <= 0 || reference.y <= 0 || window.x <= 0 || window.y <= 0) return 1.0f;
+  float t = std::clamp(match, 0.0f, 1.0f);
+  float logW = std::log2(window.x / reference.x), logH = std::log2(window.y / reference.y);
+  return std::exp2(logW + (logH - logW) * t);
+}
+
+void Canvas::Layout(glm::vec2 window) {
+  scale_ = ScaleFor(window, referenceResolution, matchWidthOrHeight);
+  rect_ = {{0, 0}, window};
+}
+
+UiRect UiRectOf(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    if (auto* rt = t->gameObject().GetComponent<RectTransform>()) return rt->rect();
+    if (auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas->rect();
+  }
+  return {};
+}
+
+}  // namespace tf

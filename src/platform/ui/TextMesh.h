@@ -1,0 +1,37 @@
+// A floating text label at a point in the 3D world (names over trucks,
+// score pop-ups): the label is drawn in the overlay at the point's screen
+// position, centred on it per the alignment, and hidden behind the camera.
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/text/TextEngine.h"
+#include "platform/text/TextLabel.h"
+
+namespace tf {
+
+class TextMesh final : public Component, public TextLabel {
+ public:
+  TextMesh() = default;
+  explicit TextMesh(std::string text) : text_(std::move(text)) {}
+
+  float fontSize = 28.0f;  // in 1280x720 reference pixels, scaled with the window
+  glm::vec4 color{1.0f};
+  glm::vec3 offset{0.0f};  // from the object's position, world units
+  HorizontalAlign horizontalAlign = HorizontalAlign::Center;
+  VerticalAlign verticalAlign = VerticalAlign::Bottom;
+
+  const std::string& text() const override { return text_; }
+  void SetText(std::string text) override { text_ = std::move(text); }
+  void SetDirection(TextDirection direction) override { direction_ = direction; }
+  TextDirection direction() const { return direction_; }
+
+ private:
+  std::string text_;
+  TextDirection direction_ = TextDirection::Auto;
+};
+
+}  // namespace tf

@@ -1,0 +1,160 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/BusyIndicator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiScriptCommands.h"
+
+namespace tf {
+namespace {
+
+bool CatchesPointers(const GameObject& object) {
+  for (const auto& c : object.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) return true;
+    if (dynamic_cast<const Selectable*>(c.get())) return true;
+  }
+  return false;
+}
+
+Selectable* WidgetOf(GameObject& object) {
+  for (Transform* t = &object.transform(); t; t = t->parent()) {
+    if (auto* s = t->gameObject().GetComponent<Selectable>(); s && s->isActiveAndEnabled()) return s;
+    if (t->gameObject().GetComponent<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+UiSystem::UiSystem() { RegisterUiScriptCommands(); }
+
+UiSystem::~UiSystem() { UnregisterUiScriptCommands(); }
+
+bool UiSystem::IsVisible(const GameObject& object) {
+  if (!object.activeInHierarchy() || object.destroyRequested()) return false;
+  const Canvas* canvas = object.GetComponentInParent<Canvas>();
+  return !canvas || canvas->isActiveAndEnabled();
+}
+
+void UiSystem::Layout() {
+  placed_.clear();
+  std::vector<Canvas*> canvases;
+  for (Canvas* c : FindObjectsOfType<Canvas>()) {
+    const Transform* parent = c->transform().parent();
+    // Only root canvases; a canvas inside another is laid out as part of it.
+    if (c->enabled() && !(parent && parent->gameObject().GetComponentInParent<Canvas>())) canvases.push_back(c);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  glm::vec2 window(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  for (Canvas* c : canvases) {
+    c->Layout(window);
+    placed_.push_back({&c->gameObject(), c->scaleFactor()});
+    LayoutChildren(c->gameObject(), c->rect(), c->scaleFactor());
+  }
+}
+
+void UiSystem::LayoutChildren(GameObject& parent, const UiRect& rect, float scale) {
+  for (Transform* child : parent.transform().children()) {
+    GameObject& go = child->gameObject();
+    if (!go.activeInHierarchy() || go.destroyRequested()) continue;
+    UiRect r = rect;
+    if (auto* rt = go.GetComponent<RectTransform>()) {
+      rt->Layout(rect, scale);
+      r = rt->rect();
+    }
+    placed_.push_back({&go, scale});
+    LayoutChildren(go, r, scale);
+  }
+}
+
+Selectable* UiSystem::WidgetAt(glm::vec2 position) {
+  for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
+    GameObject& go = *it->object;
+    if (!UiRectOf(go).Contains(position) || !CatchesPointers(go)) continue;
+    return WidgetOf(go);
+  }
+  return nullptr;
+}
+
+// Widgets hidden, disabled or made non-interactable while held let go.
+void UiSystem::ReleaseLost() {
+  for (auto it = held_.begin(); it != held_.end();) {
+    Selectable* s = it->second.get();
+    if (s && s->isActiveAndEnabled() && s->interactable && IsVisible(s->gameObject())) {
+      ++it;
+      continue;
+    }
+    if (s) s->PointerUp(it->first, {}, false);
+    it = held_.erase(it);
+  }
+}
+
+void UiSystem::RoutePointers() {
+  std::vector<Pointer> pointers = Input::pointers();
+  for (const Pointer& p : pointers) {
+    if (p.pressed) {
+      Selectable* target = WidgetAt(p.position);
+      InputField* editing = InputField::focused();
+      if (editing && editing != target) editing->DeactivateInputField();
+      if (target && target->interactable) {
+        target->PointerDown(p.id, p.position);
+        held_[p.id] = target;
+      }
+    }
+    auto it = held_.find(p.id);
+    if (it == held_.end()) continue;
+    Selectable* s = it->second.get();
+    if (p.released) {
+      if (s) s->PointerUp(p.id, p.position, UiRectOf(s->gameObject()).Contains(p.position));
+      held_.erase(it);
+    } else if (s && !p.pressed) {
+      s->PointerMove(p.id, p.position);
+    }
+  }
+  // A pointer that vanished without a release (device lost) lets go too.
+  for (auto it = held_.begin(); it != held_.end();) {
+    bool present = std::any_of(pointers.begin(), pointers.end(), [&](const Pointer& p) { return p.id == it->first; });
+    if (present) {
+      ++it;
+      continue;
+    }
+    if (Selectable* s = it->second.get()) s->PointerUp(it->first, {}, false);
+    it = held_.erase(it);
+  }
+}
+
+void UiSystem::BeginFrame() {
+  Layout();
+  ReleaseLost();
+  RoutePointers();
+  BusyIndicator::Advance(Time::unscaledDeltaTime());
+}
+
+void UiSystem::Render() {
+  overlay_.Clear();
+  Layout();
+  // Every label is laid out before anything is drawn: layout may grow the atlas.
+  for (const Placed& p : placed_)
+    for (Graphic* g : p.object->GetComponents<Graphic>())
+      if (g->isActiveAndEnabled()) g->Prepare(UiRectOf(*p.object), p.scale);
+  for (const Placed& p : placed_) {
+    for (Selectable* s : p.object->GetComponents<Selectable>()) s->RefreshTint();
+    for (Graphic* g : p.object->GetComponents<Graphic>())
+      if (g->isActiveAndEnabled()) g->Draw(UiRectOf(*p.object), p.scale, overlay_);
+    if (auto* field = p.object->GetComponent<InputField>()) field->DrawCaret(p.scale, overlay_);
+  }
+  float windowScale = Canvas::ScaleFor({Screen::width(), Screen::height()}, {1280, 720}, 0.5f);
+  BusyIndicator::Draw(windowScale, overlay_);
+}
+
+}  // namespace tf
