@@ -23,6 +23,8 @@ constexpr int kMaxBendsAhead = 12;
 constexpr float kOffsetRate = 2.5f;
 // Trucks closer than this across the route (m) are in the way.
 constexpr float kLaneHalfWidth = 2.6f;
+// A detour after backing out goes wider than an overtake: an obstacle is wider than a truck.
+constexpr float kDetourScale = 2.0f;
 
 glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 
@@ -46,7 +48,7 @@ void AIDriver::SetRoute(WaypointContainer* route, int firstWaypoint) {
   finished_ = false;
   started_ = false;
   mode_ = Mode::Driving;
-  stuckTimer_ = sinceProgress_ = rolledTimer_ = 0;
+  stuckTimer_ = sinceProgress_ = rolledTimer_ = detourTimer_ = 0;
   backOutAttempts_ = 0;
   lateralOffset_ = 0;
 }
@@ -149,7 +151,8 @@ float AIDriver::AvoidTraffic(const VehicleController& vehicle, float dt) {
   const Transform& self = vehicle.transform();
   float speedLimit = std::numeric_limits<float>::infinity();
   float nearest = awarenessRange;
-  float wanted = 0;
+  detourTimer_ = std::max(detourTimer_ - dt, 0.0f);
+  float wanted = detourTimer_ > 0 ? detourSide_ * overtakeOffset * kDetourScale : 0.0f;
   for (const VehicleController* other : VehicleController::All()) {
     if (other == &vehicle || !other->gameObject().activeInHierarchy()) continue;
     glm::vec3 local = self.InverseTransformDirection(other->transform().position() - self.position());
@@ -200,14 +203,20 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
     }
     mode_ = Mode::Reversing;
     modeTimer_ = reverseTime;
-    reverseSteer_ = -std::copysign(1.0f, steerToTarget_);
+    // First try the side the route bends to; if that failed, the other one.
+    detourSide_ = backOutAttempts_ == 1 ? std::copysign(1.0f, steerToTarget_) : -detourSide_;
+    reverseSteer_ = -detourSide_;
   }
   return c;
 }
 
 VehicleControls AIDriver::BackOut(VehicleController&, float dt) {
   modeTimer_ -= dt;
-  if (modeTimer_ <= 0) mode_ = Mode::Driving;
+  if (modeTimer_ <= 0) {
+    mode_ = Mode::Driving;
+    detourTimer_ = detourTime;
+    lateralOffset_ = detourSide_ * overtakeOffset * kDetourScale;  // at once: the obstacle is close
+  }
   return VehicleControls{.brake = 1, .steer = reverseSteer_};
 }
 
@@ -220,12 +229,15 @@ bool AIDriver::RecoverIfRolled(VehicleController& vehicle, float dt) {
 }
 
 void AIDriver::PutBackOnRoute(VehicleController& vehicle) {
+  // A little further on, past whatever held the truck.
   glm::vec3 position = vehicle.transform().position();
-  glm::vec3 onRoute = PointAhead(position, 0.0f);
-  glm::vec3 ahead = PointAhead(position, lookAheadMin);
+  glm::vec3 onRoute = PointAhead(position, lookAheadMin);
+  glm::vec3 ahead = PointAhead(position, lookAheadMin * 2);
   vehicle.transform().SetPosition(onRoute);
   vehicle.Recover(ahead - onRoute);
   backOutAttempts_ = 0;
+  detourTimer_ = 0;
+  lateralOffset_ = 0;
   mode_ = Mode::Driving;
 }
 

@@ -2,7 +2,8 @@
 // waypoint. It steers at a point a speed-dependent distance ahead on the
 // route, slows for the bends and the end of an open route it sees coming,
 // swings out to pass a truck in front, backs out and re-aims when it is stuck,
-// and rights the truck after a roll. Its pace comes only from the truck's
+// and rights the truck after a roll; as a last resort it is put back on the
+// route a little further on. Its pace comes only from the truck's
 // engineTorque and maxspeed; it never looks at where the others are in the
 // race. Enabled on the player's truck it takes over as the autopilot.
 #pragma once
@@ -25,10 +26,11 @@ class AIDriver : public VehicleDriver {
   float brakingDecel = 5;        // m/s² it plans to brake with
   float overtakeOffset = 3.5f;   // m beside the route while passing
   float awarenessRange = 24;     // m ahead it watches for trucks
-  float stuckTime = 2;           // s pinned before backing out
-  float reverseTime = 1.6f;      // s of backing out
+  float stuckTime = 1.5f;        // s pinned before backing out
+  float reverseTime = 2.4f;      // s of backing out
   float rolledTime = 2;          // s on its side or roof before it rights itself
   int backOutsBeforeReset = 2;   // failed back-outs before it is put back on the route
+  float detourTime = 3;          // s it keeps beside the route after backing out
 
   // Follows `route` heading first for waypoint `firstWaypoint`.
   void SetRoute(WaypointContainer* route, int firstWaypoint);
@@ -73,6 +75,8 @@ class AIDriver : public VehicleDriver {
   int backOutAttempts_ = 0;
   float reverseSteer_ = 0;
   float lateralOffset_ = 0;
+  float detourTimer_ = 0;
+  float detourSide_ = 1;
   float steerToTarget_ = 0;
 };
 

@@ -29,6 +29,8 @@ VehicleControls FromAxes(const DrivingAxes& axes) {
 
 }  // namespace
 
+void PlayerDriver::SetMobileControls(MobileControls* controls) { mobile_ = controls; }
+
 void PlayerDriver::RemoveSource(const DrivingInputSource* source) { std::erase(sources_, source); }
 
 VehicleControls PlayerDriver::Drive(VehicleController&) {

@@ -20,7 +20,7 @@ class PlayerDriver : public VehicleDriver {
   bool readKeyboardAndGamepad = true;
 
   // The on-screen controls; found in the scene on the first step when unset.
-  void SetMobileControls(MobileControls* controls) { mobile_ = controls; }
+  void SetMobileControls(MobileControls* controls);
   // Extra sources stay owned by the caller and must outlive this driver.
   void AddSource(const DrivingInputSource* source) { sources_.push_back(source); }
   void RemoveSource(const DrivingInputSource* source);

@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VehicleWorld.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace tf {
+namespace {
+
+using test::VehicleWorld;
+
+TEST(AIDriver, DrivesLapsOfTheClosedRoute) {
+  VehicleWorld world;
+  AIDriver* ai = world.SpawnRacer(*world.track.closedRoute, 0);
+  std::vector<float> lapEnds;
+  float t = world.RunUntil(180, [&] { return ai->lapsCompleted() >= 2; }, [&] {
+    if (ai->lapsCompleted() > static_cast<int>(lapEnds.size())) lapEnds.push_back(Time::time());
+  });
+  ASSERT_EQ(ai->lapsCompleted(), 2) << "after " << t << " s";
+  std::printf("closed route %.0f m: laps end at %.2f s and %.2f s\n", world.track.closedRouteLength(), lapEnds[0], lapEnds[1]);
+  EXPECT_LT(lapEnds[1] - lapEnds[0], 60.0f);
+}
+
+TEST(AIDriver, ReachesTheEndOfTheOpenRouteAndStops) {
+  VehicleWorld world;
+  WaypointContainer& route = *world.track.openRoute;
+  AIDriver* ai = world.SpawnRacer(route, 0);
+  world.RunUntil(90, [&] { return ai->finished(); });
+  ASSERT_TRUE(ai->finished());
+  world.Run(6);
+  VehicleController* truck = ai->GetComponent<VehicleController>();
+  EXPECT_LT(truck->currentSpeed(), 2.0f);
+  glm::vec3 end = route.position(route.count() - 1);
+  EXPECT_LT(glm::length(truck->transform().position() - end), 30.0f);
+}
+
+TEST(AIDriver, SixTrucksSideBySideAllDriveThreeLapsWithoutGettingStuck) {
+  VehicleWorld world;
+  std::vector<AIDriver*> racers;
+  for (int slot = 0; slot < 6; ++slot) racers.push_back(world.SpawnRacer(*world.track.closedRoute, slot));
+  float longestStall = 0;
+  auto allDone = [&] {
+    return std::all_of(racers.begin(), racers.end(), [](AIDriver* ai) { return ai->lapsCompleted() >= 3; });
+  };
+  float t = world.RunUntil(400, allDone, [&] {
+    for (AIDriver* ai : racers) longestStall = std::max(longestStall, ai->secondsSinceProgress());
+  });
+  for (AIDriver* ai : racers) EXPECT_GE(ai->lapsCompleted(), 3) << ai->name() << " after " << t << " s";
+  EXPECT_LT(longestStall, 10.0f);
+  std::printf("six trucks: three laps in %.1f s, longest stall %.1f s\n", t, longestStall);
+}
+
+TEST(AIDriver, BacksOutOfABlockedRoadAndCarriesOn) {
+  VehicleWorld world(test::FlatGround());
+  WaypointContainer& route = *world.track.closedRoute;
+  AIDriver* ai = world.SpawnRacer(route, 0);
+  // A wall across the route just beyond the first waypoint.
+  glm::vec3 first = route.position(0), along = glm::normalize(route.position(1) - first);
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform().SetPositionAndRotation(first + along * 6.0f + glm::vec3(0, 1.5f, 0),
+                                           glm::angleAxis(std::atan2(along.x, along.z), glm::vec3(0, 1, 0)));
+  wall->AddComponent<BoxCollider>()->SetSize({6, 3, 1});
+  float longestStall = 0;
+  world.RunUntil(60, [&] { return ai->waypointsPassed() >= 6; },
+                 [&] { longestStall = std::max(longestStall, ai->secondsSinceProgress()); });
+  EXPECT_GE(ai->waypointsPassed(), 6);
+  EXPECT_LT(longestStall, 15.0f);
+}
+
+TEST(AIDriver, RightsItsTruckAfterARoll) {
+  VehicleWorld world(test::FlatGround());
+  AIDriver* ai = world.SpawnRacer(*world.track.closedRoute, 0);
+  VehicleController* truck = ai->GetComponent<VehicleController>();
+  truck->tuning.uprightAssist = 0;  // no help from the truck itself
+  world.Run(0.5f);
+  truck->transform().SetRotation(truck->transform().rotation() * glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
+  truck->transform().Translate({0, 1.5f, 0});
+  world.Run(1.5f);
+  ASSERT_TRUE(truck->isUpsideDown());
+  world.Run(4);
+  EXPECT_FALSE(truck->isUpsideDown());
+  world.RunUntil(20, [&] { return ai->waypointsPassed() >= 3; });
+  EXPECT_GE(ai->waypointsPassed(), 3);
+}
+
+TEST(AIDriver, TakesOverThePlayersTruckAsAutopilotAndHandsItBack) {
+  VehicleWorld world;
+  glm::vec3 position;
+  glm::quat rotation;
+  world.track.StartPose(*world.track.closedRoute, 0, position, rotation);
+  VehicleController* truck = world.SpawnTruck(position, rotation);
+  auto* player = truck->GetComponent<PlayerDriver>();
+  world.Run(1);
+  EXPECT_LT(truck->currentSpeed(), 1);
+
+  auto* autopilot = truck->gameObject().AddComponent<AIDriver>();
+  autopilot->SetRoute(world.track.closedRoute, 0);
+  EXPECT_EQ(truck->driver(), autopilot);
+  world.RunUntil(40, [&] { return autopilot->waypointsPassed() >= 5; });
+  EXPECT_GE(autopilot->waypointsPassed(), 5);
+
+  autopilot->SetEnabled(false);
+  EXPECT_EQ(truck->driver(), player);
+  world.input.values.brake = 1;
+  world.Run(4);
+  EXPECT_LT(truck->forwardSpeed(), 1.0f);
+}
+
+TEST(AIDriver, PaceComesFromTheTrucksOwnTorqueAndTopSpeed) {
+  auto lap = [](float torque, float maxspeed) {
+    VehicleWorld world;
+    AIDriver* ai = world.SpawnRacer(*world.track.closedRoute, 0);
+    auto* truck = ai->GetComponent<VehicleController>();
+    truck->engineTorque = torque;
+    truck->maxspeed = maxspeed;
+    return world.RunUntil(180, [&] { return ai->lapsCompleted() >= 1; });
+  };
+  float slow = lap(900, 50), fast = lap(2200, 120);
+  EXPECT_LT(fast, 180);
+  EXPECT_LT(slow, 180);
+  EXPECT_LT(fast, slow * 0.85f);
+}
+
+}  // namespace
+}  // namespace tf
