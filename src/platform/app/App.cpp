@@ -7,12 +7,16 @@
 #include <random>
 #include <thread>
 
+#include "platform/ads/DesktopAds.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace tf {
@@ -80,7 +84,12 @@ int App::Run() {
     std::cerr << why << "\n";
     return kExitFailure;
   }
-  if (game_.configure) game_.configure(options_);
+  if (game_.configure) {
+    if (why = game_.configure(options_); !why.empty()) {
+      std::cerr << "trailfire: " << why << "\n";
+      return kExitFailure;
+    }
+  }
   std::signal(SIGINT, StopOnSignal);
   std::signal(SIGTERM, StopOnSignal);
   engine_->LoadSceneNow(firstScene);
@@ -104,11 +113,21 @@ std::string App::OpenPrefs() const {
 
 // Every system of the run is created here. Module systems come before the
 // script, because creating them registers the script commands it may use.
-// The window, renderer and sound device exist only when not headless.
+// A headless run opens no window, GL context or sound device; its renderer
+// only keeps the overlay and answers screenshots with a clear failure.
 std::string App::CreateSystems() {
   engine_->AddSystem(std::make_unique<InputSystem>());
-  if (!options_.headless && !hasWindow_)
-    Log("The window arrives with the renderer; running without one until then");
+  engine_->AddSystem(std::make_unique<PhysicsSystem>());
+  engine_->AddSystem(std::make_unique<UiSystem>());
+  RenderOptions render;
+  render.headless = options_.headless;
+  render.window.width = options_.windowWidth;
+  render.window.height = options_.windowHeight;
+  render.window.fullscreen = options_.fullscreen;
+  auto* renderer = static_cast<RenderSystem*>(engine_->AddSystem(std::make_unique<RenderSystem>(render)));
+  hasWindow_ = !renderer->headless();
+  InstallDesktopAds(*engine_, {}, hasWindow_ ? std::function<OverlayList*()>([renderer] { return &renderer->overlay(); }) : nullptr);
+  engine_->AddSystem(std::make_unique<AudioSystem>(!options_.headless));
   return LoadScript();
 }
 

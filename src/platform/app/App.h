@@ -20,8 +20,9 @@ struct GameHooks {
   std::function<void()> registerScenes;
   // Checks the content files, reports on out, returns the exit status.
   std::function<int(std::ostream& out)> checkContent;
-  // Passes game-level options (such as the analytics log) to the game. May be empty.
-  std::function<void(const AppOptions&)> configure;
+  // Passes game-level options (such as the analytics log) to the game; returns
+  // "" or one error line that stops the run. May be empty.
+  std::function<std::string(const AppOptions&)> configure;
 };
 
 class App {
