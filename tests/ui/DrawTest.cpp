@@ -9,7 +9,9 @@
 #include "platform/text/LocalizeText.h"
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/Icons.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
 
 namespace tf::test {
 namespace {
@@ -101,6 +103,28 @@ TEST_F(Drawing, ArabicLabelKeepsItsTextAndDrawsShaped) {
   float right = 0;
   for (const auto& g : label->block().glyphs) right = std::max(right, g.max.x);
   EXPECT_NEAR(right, 600.0f, 4.0f);
+}
+
+TEST_F(Drawing, FloatingLabelSitsAboveItsPointAndHidesBehindTheCamera) {
+  GameObject* truck = GameObject::Create("enemy");
+  truck->transform().SetPosition({0, 0, 10});
+  auto* label = truck->AddComponent<TextMesh>("P2");
+  Frame();
+  EXPECT_FALSE(label->visible());  // no camera yet
+  GameObject::Create("Main Camera")->AddComponent<Camera>();
+  Frame();
+  ASSERT_TRUE(label->visible());
+  EXPECT_NEAR(label->screenPosition().x, 640, 0.5f);
+  EXPECT_NEAR(label->screenPosition().y, 360, 0.5f);
+  auto v = AllVertices(ui->overlay());
+  ASSERT_FALSE(v.empty());
+  float lo = 1e9f, hi = -1e9f, bottom = -1e9f;
+  for (auto& x : v) lo = std::min(lo, x.position.x), hi = std::max(hi, x.position.x), bottom = std::max(bottom, x.position.y);
+  EXPECT_NEAR((lo + hi) / 2, 640, 3);  // centred on the point
+  EXPECT_LE(bottom, 361);              // and above it
+  truck->transform().SetPosition({0, 0, -10});
+  Frame();
+  EXPECT_FALSE(label->visible());
 }
 
 TEST_F(Drawing, BusyIndicatorSpinsOnUnscaledTime) {

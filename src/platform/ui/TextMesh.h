@@ -1,6 +1,7 @@
 // A floating text label at a point in the 3D world (names over trucks,
 // score pop-ups): the label is drawn in the overlay at the point's screen
-// position, centred on it per the alignment, and hidden behind the camera.
+// position (projected with Camera::main()), placed on it per the alignment
+// (by default centred above it), and hidden behind the camera.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/render/Overlay.h"
 #include "platform/text/TextEngine.h"
 #include "platform/text/TextLabel.h"
 
@@ -29,9 +31,21 @@ class TextMesh final : public Component, public TextLabel {
   void SetDirection(TextDirection direction) override { direction_ = direction; }
   TextDirection direction() const { return direction_; }
 
+  // For the UiSystem: projects the point with Camera::main() and lays the
+  // label out (`scale`: window pixels per reference pixel); then draws it.
+  // Without a camera, or behind it, the label draws nothing.
+  void Prepare(float scale);
+  void Draw(OverlayList& out) const;
+  // Window position of the label's anchor point (valid after Prepare when visible()).
+  glm::vec2 screenPosition() const { return screen_; }
+  bool visible() const { return visible_; }
+
  private:
   std::string text_;
   TextDirection direction_ = TextDirection::Auto;
+  TextBlock block_;
+  glm::vec2 screen_{0.0f};
+  bool visible_ = false;
 };
 
 }  // namespace tf

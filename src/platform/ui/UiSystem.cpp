@@ -6,11 +6,13 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/TextMesh.h"
 #include "platform/ui/UiScriptCommands.h"
 
 namespace tf {
@@ -143,18 +145,24 @@ void UiSystem::BeginFrame() {
 void UiSystem::Render() {
   overlay_.Clear();
   Layout();
+  float windowScale = Canvas::ScaleFor({Screen::width(), Screen::height()}, {1280, 720}, 0.5f);
+  std::vector<TextMesh*> labels = FindObjectsOfType<TextMesh>();
   // Every label is laid out before anything is drawn: layout may grow the atlas.
   for (const Placed& p : placed_)
     for (Graphic* g : p.object->GetComponents<Graphic>())
       if (g->isActiveAndEnabled()) g->Prepare(UiRectOf(*p.object), p.scale);
+  for (TextMesh* label : labels) label->Prepare(windowScale);
+  // Floating labels belong to the world: under every canvas.
+  for (TextMesh* label : labels) label->Draw(overlay_);
   for (const Placed& p : placed_) {
     for (Selectable* s : p.object->GetComponents<Selectable>()) s->RefreshTint();
     for (Graphic* g : p.object->GetComponents<Graphic>())
       if (g->isActiveAndEnabled()) g->Draw(UiRectOf(*p.object), p.scale, overlay_);
     if (auto* field = p.object->GetComponent<InputField>()) field->DrawCaret(p.scale, overlay_);
   }
-  float windowScale = Canvas::ScaleFor({Screen::width(), Screen::height()}, {1280, 720}, 0.5f);
   BusyIndicator::Draw(windowScale, overlay_);
+  if (auto* renderer = Engine::Get().GetSystem<RenderSystem>())
+    for (const OverlayBatch& b : overlay_.batches()) renderer->overlay().AddTriangles(b.image, b.vertices, b.clip);
 }
 
 }  // namespace tf

@@ -4,8 +4,9 @@
 // lower), and from there to the widget on that object or its nearest
 // ancestor; that widget keeps the pointer until it is released. A press
 // outside the focused input field ends its edit. Render lays out again,
-// prepares every label, then draws canvases and the busy indicator into
-// overlay(). Works on unscaled time, so menus run while the
+// prepares every label, then draws floating 3D labels (TextMesh), canvases
+// and the busy indicator into overlay(), and hands that to the RenderSystem
+// when there is one. Works on unscaled time, so menus run while the
 // game is paused. Registers the UI automation commands.
 #pragma once
 

@@ -1,0 +1,32 @@
+#include "platform/ui/TextMesh.h"
+
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+
+namespace tf {
+
+void TextMesh::Prepare(float scale) {
+  visible_ = false;
+  Camera* camera = Camera::main();
+  if (!camera || text_.empty()) return;
+  glm::vec3 p = camera->WorldToScreenPoint(transform().position() + offset);
+  if (p.z <= camera->nearClipPlane) return;
+  // The camera counts y from the bottom; the overlay from the top.
+  screen_ = {p.x, static_cast<float>(Screen::height()) - p.y};
+  TextStyle style;
+  style.pixelSize = fontSize * scale;
+  style.horizontal = horizontalAlign;
+  style.vertical = verticalAlign;
+  style.wrap = false;
+  style.direction = direction_;
+  // An empty box: alignment places the text around its anchor point.
+  block_ = TextEngine::Get().Layout(text_, style, {0, 0});
+  visible_ = true;
+}
+
+void TextMesh::Draw(OverlayList& out) const {
+  if (visible_) TextEngine::Get().Draw(block_, screen_, color, out);
+}
+
+}  // namespace tf
