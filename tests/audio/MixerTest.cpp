@@ -31,7 +31,10 @@ std::shared_ptr<const AudioClip> Sine(const std::string& name, float hz, float s
 // Collects the left channel of what the mixer sends to the device.
 class Tap {
  public:
-  Tap() { Mix_SetPostMix(&Tap::Hook, this); }
+  Tap() {
+    Mix_QuerySpec(nullptr, nullptr, &channels_);
+    Mix_SetPostMix(&Tap::Hook, this);
+  }
   ~Tap() { Mix_SetPostMix(nullptr, nullptr); }
 
   // Waits for `seconds` of fresh output and returns it.
@@ -54,13 +57,12 @@ class Tap {
  private:
   static void SDLCALL Hook(void* self, Uint8* stream, int bytes) {
     auto* tap = static_cast<Tap*>(self);
-    int channels = 0;
-    Mix_QuerySpec(nullptr, nullptr, &channels);
     auto* s = reinterpret_cast<Sint16*>(stream);
     std::lock_guard lock(tap->mutex_);
-    for (int i = 0; i < bytes / 2; i += channels) tap->samples_.push_back(s[i] / 32768.0f);
+    for (int i = 0; i < bytes / 2; i += tap->channels_) tap->samples_.push_back(s[i] / 32768.0f);
   }
 
+  int channels_ = 2;
   std::mutex mutex_;
   std::vector<float> samples_;
 };
@@ -113,14 +115,17 @@ TEST_F(DeviceAudio, APlayingClipReachesTheDeviceAndStopSilencesIt) {
 TEST_F(DeviceAudio, PitchAndVolumeApplyWhilePlaying) {
   source->SetClip(Sine("tone", 440.0f, 0.5f, 22050));  // resampled to the device rate
   source->SetLoop(true);
-  source->Play();
-  EXPECT_NEAR(Frequency(tap->Record(0.3f, rate), rate), 440.0f, 15.0f);
-  source->SetPitch(2.0f);
   source->SetVolume(0.5f);
-  tap->Record(0.05f, rate);
+  source->Play();
   std::vector<float> out = tap->Record(0.3f, rate);
-  EXPECT_NEAR(Frequency(out, rate), 880.0f, 20.0f);
+  EXPECT_NEAR(Frequency(out, rate), 440.0f, 15.0f);
   EXPECT_NEAR(Peak(out), 0.25f, 0.02f);
+  source->SetPitch(2.0f);
+  source->SetVolume(1.0f);
+  tap->Record(0.05f, rate);
+  out = tap->Record(0.3f, rate);
+  EXPECT_NEAR(Frequency(out, rate), 880.0f, 20.0f);
+  EXPECT_NEAR(Peak(out), 0.5f, 0.02f);
   source->SetMute(true);
   tap->Record(0.05f, rate);
   EXPECT_LT(Peak(tap->Record(0.1f, rate)), 1e-4f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -83,6 +84,22 @@ TEST(SynthClips, CountdownBeepsOnEachSecondAndGoIsHigher) {
     return static_cast<float>(n) * Synth::kSampleRate / static_cast<float>(s.size());
   };
   EXPECT_GT(crossings(Synth::Go()), 1.5f * crossings(Synth::Beep()));
+}
+
+TEST(SynthClips, MusicStaysInKey) {
+  struct Case {
+    const char* song;
+    Sequencer score;
+    std::vector<int> scale;  // pitch classes, C = 0
+  } cases[] = {
+      {"menu", Synth::MenuSong(), {9, 11, 0, 2, 4, 5, 7}},   // A natural minor
+      {"race", Synth::RaceSong(), {4, 6, 7, 9, 11, 0, 2}},   // E natural minor
+  };
+  for (const Case& c : cases) {
+    ASSERT_GT(c.score.notes().size(), 100u) << c.song;
+    for (int midi : c.score.notes())
+      EXPECT_NE(std::find(c.scale.begin(), c.scale.end(), midi % 12), c.scale.end()) << c.song << " plays " << midi;
+  }
 }
 
 TEST(SoundBankTest, BuildsEachClipOnceAndNamesUnknownOnes) {

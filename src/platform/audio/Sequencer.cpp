@@ -25,6 +25,7 @@ Sequencer::Sequencer(float bpm, int bars)
     : stepSeconds_(60.0f / bpm / 4.0f), bars_(bars), loop_(Samples(stepSeconds_ * 16.0f * static_cast<float>(bars))) {}
 
 void Sequencer::Note(Instrument instrument, int step, int steps, int midi, float level) {
+  notes_.push_back(midi);
   std::vector<float> voice = Voice(instrument, NoteHz(static_cast<float>(midi)), stepSeconds_ * static_cast<float>(steps));
   AddWrapped(loop_, Samples(stepSeconds_ * static_cast<float>(step)), voice, level);
 }

@@ -26,6 +26,8 @@ class Sequencer {
   void Drums(Instrument drum, std::string_view bar, float level);
 
   int totalSteps() const { return bars_ * 16; }
+  // MIDI numbers of every pitched note added, in order (drums not included).
+  const std::vector<int>& notes() const { return notes_; }
   // The loop, peak-normalised.
   std::vector<float> Render(float peak) const;
 
@@ -38,6 +40,7 @@ class Sequencer {
   float stepSeconds_;
   int bars_;
   std::vector<float> loop_;
+  std::vector<int> notes_;
 };
 
 }  // namespace tf

@@ -212,7 +212,11 @@ std::vector<float> Synth::Coin() {
   });
 }
 
-std::vector<float> Synth::MenuMusic() {
+std::vector<float> Synth::MenuMusic() { return MenuSong().Render(kEffectPeak); }
+
+std::vector<float> Synth::RaceMusic() { return RaceSong().Render(kEffectPeak); }
+
+Sequencer Synth::MenuSong() {
   // Am F C G, twice; the second time the tune climbs.
   using I = Sequencer::Instrument;
   Sequencer song(112.0f, 8);
@@ -236,10 +240,10 @@ std::vector<float> Synth::MenuMusic() {
   song.Drums(I::Kick, "x...x...", 0.5f);
   song.Drums(I::Snare, "..x...x.", 0.3f);
   song.Drums(I::Hat, "xxxxxxxx", 0.08f);
-  return song.Render(kEffectPeak);
+  return song;
 }
 
-std::vector<float> Synth::RaceMusic() {
+Sequencer Synth::RaceSong() {
   // Em C G D, twice, at a gallop: chugging power chords under a square lead.
   using I = Sequencer::Instrument;
   Sequencer song(150.0f, 8);
@@ -258,7 +262,7 @@ std::vector<float> Synth::RaceMusic() {
   song.Drums(I::Kick, "x...x.x.", 0.55f);
   song.Drums(I::Snare, "..x...x.", 0.35f);
   song.Drums(I::Hat, "xxxxxxxxxxxxxxxx", 0.06f);
-  return song.Render(kEffectPeak);
+  return song;
 }
 
 }  // namespace tf

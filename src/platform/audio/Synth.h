@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "platform/audio/Sequencer.h"
+
 namespace tf {
 
 class Synth {
@@ -29,9 +31,12 @@ class Synth {
   static std::vector<float> WaterSplash();
   static std::vector<float> Crash();
   static std::vector<float> Coin();
-  // Eight-bar loops: the menu's chiptune in A minor, the race's rock in E minor.
+  // Eight-bar loops: the menu's chiptune in A minor, the race's rock in E
+  // minor; the songs are the scores they are rendered from.
   static std::vector<float> MenuMusic();
   static std::vector<float> RaceMusic();
+  static Sequencer MenuSong();
+  static Sequencer RaceSong();
 };
 
 }  // namespace tf
