@@ -6,11 +6,12 @@ cmake_minimum_required(VERSION 3.25)
 #   STATUS     the expected exit status
 #   STDOUT     optional: a file whose text standard output must equal
 #   STDERR     optional: text that standard error must contain
+#   CREATES    optional: a file that the run must leave in WORK (its working folder)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 string(REPLACE "@WORK@" "${WORK}" args "${ARGS}")
 string(REPLACE "|" ";" args "${args}")
-execute_process(COMMAND "${EXE}" ${args}
+execute_process(COMMAND "${EXE}" ${args} WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 
 set(problems "")
@@ -28,6 +29,9 @@ if(DEFINED STDERR)
   if(at EQUAL -1)
     string(APPEND problems "standard error lacks: ${STDERR}\n")
   endif()
+endif()
+if(CREATES AND NOT EXISTS "${WORK}/${CREATES}")
+  string(APPEND problems "the run left no ${CREATES}\n")
 endif()
 if(problems)
   message(FATAL_ERROR "${problems}--- stdout ---\n${out}--- stderr ---\n${err}")
