@@ -126,5 +126,36 @@ TEST_F(SdlEvents, TextInputFollowsTheGame) {
   EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST_F(SdlEvents, GamepadsHotPlugAndReportSticksTriggersAndButtons) {
+  int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                         SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  Frame();
+  EXPECT_EQ(Input::gamepadCount(), 1);
+
+  SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+  ASSERT_NE(stick, nullptr);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32767);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, 3000);  // inside the dead zone
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+  Frame();
+  EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), -1.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftY), 0.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::RightTrigger), 1.0f);
+  EXPECT_TRUE(Input::GetButtonDown(GamepadButton::A));
+  Frame();
+  EXPECT_TRUE(Input::GetButton(GamepadButton::A));
+  EXPECT_FALSE(Input::GetButtonDown(GamepadButton::A));
+
+  // Unplugging lets go of everything the pad held.
+  ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+  Frame();
+  EXPECT_EQ(Input::gamepadCount(), 0);
+  EXPECT_TRUE(Input::GetButtonUp(GamepadButton::A));
+  EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), 0.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::RightTrigger), 0.0f);
+}
+
 }  // namespace
 }  // namespace tf
