@@ -126,3 +126,21 @@ TEST(AIDriver, PaceComesFromTheTrucksOwnTorqueAndTopSpeed) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(AIDriver, PassesASlowerTruckAhead) {
+  test::VehicleWorld world;
+  AIDriver* slow = world.SpawnRacer(*world.track.closedRoute, 0);
+  AIDriver* fast = world.SpawnRacer(*world.track.closedRoute, 2);  // right behind it
+  slow->GetComponent<VehicleController>()->maxspeed = 30;
+  float longestStall = 0;
+  world.RunUntil(60, [&] { return fast->waypointsPassed() > slow->waypointsPassed() + 4; },
+                 [&] { longestStall = std::max(longestStall, fast->secondsSinceProgress()); });
+  EXPECT_GT(fast->waypointsPassed(), slow->waypointsPassed() + 4);
+  EXPECT_LT(longestStall, 5.0f);
+}
+
+}  // namespace
+}  // namespace tf

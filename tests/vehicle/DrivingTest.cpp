@@ -138,3 +138,37 @@ TEST(Driving, AnUpsideDownTruckRollsBackOntoItsWheels) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(Driving, EffectHooksReportSlipAndRpmUnlessSettingsForbid) {
+  test::VehicleWorld world(test::FlatGround());
+  VehicleController* truck = world.SpawnOnGround();
+  float idle = truck->engineRpm();
+  world.input.values.throttle = 1;
+  world.Run(5);
+  EXPECT_GT(truck->engineRpm(), idle + 500);
+  EXPECT_GT(truck->exhaustIntensity(), 0.2f);
+  world.input.values = {.throttle = 1, .steer = 1, .handbrake = 1};  // handbrake turn
+  float skid = 0, dust = 0;
+  world.RunUntil(1.5f, [] { return false; }, [&] {
+    for (int i = 0; i < 4; ++i) {
+      skid = std::max(skid, truck->wheels().skidIntensity(i));
+      dust = std::max(dust, truck->wheels().dustIntensity(i));
+    }
+  });
+  EXPECT_GT(skid, 0.5f);
+  EXPECT_GT(dust, 0.5f);
+  VehicleSettings::Get().noSkidmarks = true;
+  VehicleSettings::Get().noParticleEffects = true;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(truck->wheels().skidIntensity(i), 0);
+    EXPECT_EQ(truck->wheels().dustIntensity(i), 0);
+  }
+  EXPECT_EQ(truck->exhaustIntensity(), 0);
+  VehicleSettings::Get() = {};
+}
+
+}  // namespace
+}  // namespace tf

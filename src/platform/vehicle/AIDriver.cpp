@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleWheels.h"
 #include "platform/vehicle/WaypointContainer.h"
 
 namespace tf {
@@ -25,6 +26,8 @@ constexpr float kOffsetRate = 2.5f;
 constexpr float kLaneHalfWidth = 2.6f;
 // A detour after backing out goes wider than an overtake: an obstacle is wider than a truck.
 constexpr float kDetourScale = 2.0f;
+// Front side slip (in peak slips) beyond which the driver eases off.
+constexpr float kUndersteerSlip = 1.4f;
 
 glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 
@@ -162,7 +165,9 @@ float AIDriver::AvoidTraffic(const VehicleController& vehicle, float dt) {
     float side = lateralOffset_ != 0 ? std::copysign(1.0f, lateralOffset_) : (local.x > 0 ? -1.0f : 1.0f);
     wanted = side * overtakeOffset;
     float theirSpeed = glm::dot(other->body().velocity(), self.forward());
-    if (local.z < 9.0f) speedLimit = std::max(theirSpeed + (local.z - 5.0f) * 0.6f, 0.0f);
+    // Only a truck straight ahead holds us back; one we are already beside is being passed.
+    if (local.z < 9.0f && std::fabs(local.x) < kLaneHalfWidth)
+      speedLimit = std::max(theirSpeed + (local.z - 5.0f) * 0.6f, 0.0f);
   }
   float step = kOffsetRate * dt;
   lateralOffset_ += std::clamp(wanted - lateralOffset_, -step, step);
@@ -192,6 +197,7 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
   c.throttle = std::clamp(error / 2.0f, 0.0f, 1.0f);
   if (std::fabs(angle) > 50 && speed > 8) c.throttle = std::min(c.throttle, 0.3f);
   if (error < -1.0f) c.brake = std::clamp(-error / 4.0f, 0.0f, 1.0f);
+  EaseOffWhenSliding(vehicle, c);
 
   bool pinned = c.throttle > 0.3f && std::fabs(speed) < kPinnedSpeed;
   stuckTimer_ = pinned ? stuckTimer_ + dt : 0.0f;
@@ -208,6 +214,19 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
     reverseSteer_ = -detourSide_;
   }
   return c;
+}
+
+void AIDriver::EaseOffWhenSliding(const VehicleController& vehicle, VehicleControls& c) const {
+  const VehicleWheels& wheels = vehicle.wheels();
+  float frontSlip = 0;
+  for (int i = 0; i < wheels.wheelCount(); ++i)
+    if (wheels.spec(i).front && wheels.state(i).grounded) frontSlip = std::max(frontSlip, wheels.state(i).sideSlip);
+  if (frontSlip < kUndersteerSlip || vehicle.forwardSpeed() < 6) return;
+  // The front is washing out: more lock only scrubs; lift, and brake a little
+  // to load the front tyres.
+  c.steer *= std::max(kUndersteerSlip / frontSlip, 0.6f);
+  c.throttle = std::min(c.throttle, 0.2f);
+  c.brake = std::max(c.brake, 0.25f);
 }
 
 VehicleControls AIDriver::BackOut(VehicleController&, float dt) {

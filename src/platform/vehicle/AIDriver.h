@@ -56,6 +56,7 @@ class AIDriver : public VehicleDriver {
   float BendSpeed(int waypoint, const glm::vec3& before) const;
   float AvoidTraffic(const VehicleController& vehicle, float dt);
   VehicleControls DriveTowards(VehicleController& vehicle, float dt);
+  void EaseOffWhenSliding(const VehicleController& vehicle, VehicleControls& c) const;
   VehicleControls BackOut(VehicleController& vehicle, float dt);
   bool RecoverIfRolled(VehicleController& vehicle, float dt);
   void PutBackOnRoute(VehicleController& vehicle);

@@ -156,7 +156,7 @@ TestTrack BuildTestTrack(const TestTrackOptions& options) {
   }
   if (options.ramp) {
     // On the long straight at the far side: a shallow wedge, half buried.
-    glm::vec2 p = LoopPoint(0.75f), along = glm::normalize(LoopPoint(0.755f) - p);
+    glm::vec2 p = LoopPoint(0.69f), along = glm::normalize(LoopPoint(0.695f) - p);
     GameObject* ramp = MakeBox("Ramp", {p.x, track.HeightAt(p.x, p.y) - 0.2f, p.y}, {7, 1.2f, 8}, 0);
     glm::quat yaw = glm::angleAxis(glm::radians(YawAlong(along)), glm::vec3(0, 1, 0));
     glm::quat pitch = glm::angleAxis(glm::radians(-9.0f), glm::vec3(1, 0, 0));
