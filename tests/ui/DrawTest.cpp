@@ -200,8 +200,9 @@ TEST_F(Drawing, SampleMenuRasterises) {
   Destroy(caption->GetComponent<Image>());
   auto* c = caption->AddComponent<Text>("Win the race to unlock the next truck. Cash: 1060");
   c->fontSize = 26;
-  Frame();
-  OverlayImage shot = Rasterize(ui->overlay(), 1280, 720, {0.35f, 0.5f, 0.3f, 1});
+  // A small phone screen: labels and icons must stay legible.
+  Resize(854, 480);
+  OverlayImage shot = Rasterize(ui->overlay(), 854, 480, {0.35f, 0.5f, 0.3f, 1});
   EXPECT_TRUE(SavePng(shot, "ui_sample.png"));
 }
 

@@ -8,12 +8,22 @@
 namespace tf::test {
 namespace {
 
+glm::vec4 Texel(const OverlayImage& image, int x, int y) {
+  x = std::clamp(x, 0, image.width - 1);
+  y = std::clamp(y, 0, image.height - 1);
+  const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+  return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+// Bilinear, like the renderer's linear filtering.
 glm::vec4 Sample(const OverlayImage* image, glm::vec2 uv) {
   if (!image || image->width == 0) return glm::vec4(1.0f);
-  int x = std::clamp(static_cast<int>(uv.x * image->width), 0, image->width - 1);
-  int y = std::clamp(static_cast<int>(uv.y * image->height), 0, image->height - 1);
-  const std::uint8_t* p = &image->rgba[(static_cast<std::size_t>(y) * image->width + x) * 4];
-  return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+  glm::vec2 t = uv * glm::vec2(image->width, image->height) - 0.5f;
+  glm::ivec2 i = glm::ivec2(glm::floor(t));
+  glm::vec2 f = t - glm::floor(t);
+  glm::vec4 top = glm::mix(Texel(*image, i.x, i.y), Texel(*image, i.x + 1, i.y), f.x);
+  glm::vec4 bottom = glm::mix(Texel(*image, i.x, i.y + 1), Texel(*image, i.x + 1, i.y + 1), f.x);
+  return glm::mix(top, bottom, f.y);
 }
 
 float Edge(glm::vec2 a, glm::vec2 b, glm::vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }

@@ -64,7 +64,10 @@ float Missile(vec2 p) {
   vec2 q = Rotate(p, 45.0f);  // drawn along +x, shown pointing up and right
   float body = Segment(q, {-0.5f, 0}, {0.3f, 0}, 0.17f);
   float nose = Polygon(q, {{0.28f, -0.17f}, {0.88f, 0}, {0.28f, 0.17f}});
-  float fins = Polygon(q, {{-0.25f, 0}, {-0.78f, -0.44f}, {-0.82f, 0}, {-0.78f, 0.44f}});
+  float fins = Union(Polygon(q, {{-0.05f, -0.12f}, {-0.5f, -0.46f}, {-0.66f, -0.46f}, {-0.52f, -0.12f}}),
+                     Polygon(q, {{-0.05f, 0.12f}, {-0.52f, 0.12f}, {-0.66f, 0.46f}, {-0.5f, 0.46f}}));
+  float flame = Polygon(q, {{-0.62f, -0.1f}, {-0.9f, 0}, {-0.62f, 0.1f}});
+  fins = Union(fins, flame);
   float band = Box(q, {0.12f, 0}, {0.025f, 0.3f});
   return Subtract(Union(body, Union(nose, fins)), band);
 }
