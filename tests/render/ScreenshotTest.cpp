@@ -1,0 +1,109 @@
+// Draws the demo scene in a real window (under Xvfb with software GL in
+// CI) and checks the picture roughly: sky above, ground below, the overlay
+// on top. Skips when no display can be opened.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+#include "DemoScene.h"
+#include "platform/core/Engine.h"
+#include "platform/render/ImageFile.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
+
+namespace tf {
+namespace {
+
+// Puts a magenta square in the top-left corner of every frame's overlay.
+class OverlayMarker final : public Component {
+ public:
+  void LateUpdate() override {
+    image.width = image.height = 2;
+    image.rgba.assign(16, 255);
+    for (int i = 0; i < 4; ++i) image.rgba[i * 4 + 1] = 0;  // magenta
+    Engine::Get().GetSystem<RenderSystem>()->overlay().AddQuad(&image, {10, 10}, {50, 50}, {0, 0}, {1, 1},
+                                                               glm::vec4(1));
+  }
+  OverlayImage image;
+};
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+  glm::vec3 at(int x, int y) const {
+    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+  }
+  // Share of pixels in rows [y0, y1) that pass.
+  template <class Pred>
+  float Share(int y0, int y1, Pred pred) const {
+    int n = 0, hit = 0;
+    for (int y = y0; y < y1; y += 2)
+      for (int x = 0; x < width; x += 2, ++n) hit += pred(at(x, y)) ? 1 : 0;
+    return static_cast<float>(hit) / static_cast<float>(n);
+  }
+};
+
+void DrawDemo(bool gles, const std::string& path, Picture& picture) {
+  RenderSettings::Reset();
+  Engine engine;
+  RenderOptions options;
+  options.window.gles = gles;
+  auto* renderer = static_cast<RenderSystem*>(engine.AddSystem(std::make_unique<RenderSystem>(options)));
+  if (renderer->headless()) GTEST_SKIP() << "no display: " << renderer->startError();
+  demo::DemoScene::Build();
+  GameObject::Create("Marker")->AddComponent<OverlayMarker>();
+  for (int i = 0; i < 20; ++i) engine.RunFrame(1.0f / 60.0f);
+  ASSERT_TRUE(renderer->SaveScreenshot(path));
+  engine.RunFrame(1.0f / 60.0f);
+  ASSERT_EQ(renderer->lastScreenshotError(), "");
+  EXPECT_GT(renderer->stats().drawCalls, 0);
+  EXPECT_GT(renderer->stats().particles, 0);
+  std::string error;
+  ASSERT_TRUE(ImageFile::ReadPng(path, picture.width, picture.height, picture.rgba, error)) << error;
+  RenderSettings::Reset();
+}
+
+void ExpectOutdoorScene(const Picture& pic) {
+  ASSERT_GT(pic.width, 100);
+  const int h = pic.height;
+  auto skyish = [](glm::vec3 c) { return c.b > 0.55f && c.b > c.r && c.b >= c.g * 0.95f; };
+  auto groundish = [](glm::vec3 c) { return c.b < c.g || c.b < c.r; };
+  EXPECT_GT(pic.Share(h / 10, h / 6, skyish), 0.8f) << "sky at the top";
+  EXPECT_GT(pic.Share(h * 3 / 4, h, groundish), 0.9f) << "terrain and road at the bottom";
+  EXPECT_GT(pic.Share(h / 4, h * 3 / 4, [](glm::vec3 c) { return c.g > c.r && c.g > c.b; }), 0.1f)
+      << "grass and trees in between";
+  std::set<int> colours;
+  for (int y = 0; y < h; y += 7)
+    for (int x = 0; x < pic.width; x += 7) {
+      glm::ivec3 c = glm::ivec3(pic.at(x, y) * 31.0f);
+      colours.insert(c.r * 1024 + c.g * 32 + c.b);
+    }
+  EXPECT_GT(colours.size(), 200u) << "a varied picture, not a blank or flat one";
+  glm::vec3 marker = pic.at(30, 30);
+  EXPECT_GT(marker.r, 0.95f);
+  EXPECT_LT(marker.g, 0.05f);
+  EXPECT_GT(marker.b, 0.95f);
+}
+
+TEST(Screenshot, DemoSceneDrawsSkyGroundAndOverlay) {
+  Picture pic;
+  std::string path = ::testing::TempDir() + "render_demo_gl33.png";
+  DrawDemo(false, path, pic);
+  if (IsSkipped() || HasFatalFailure()) return;
+  ExpectOutdoorScene(pic);
+  std::printf("screenshot: %s\n", path.c_str());
+}
+
+TEST(Screenshot, ShadersAlsoRunAsGlslEs300) {
+  Picture pic;
+  std::string path = ::testing::TempDir() + "render_demo_gles30.png";
+  DrawDemo(true, path, pic);
+  if (IsSkipped() || HasFatalFailure()) return;
+  ExpectOutdoorScene(pic);
+  std::printf("screenshot: %s\n", path.c_str());
+}
+
+}  // namespace
+}  // namespace tf
