@@ -167,8 +167,8 @@ int App::MainLoop() {
       return kExitFailure;
     }
     if (StopRequested()) return 0;
-    // Without a window nothing throttles the loop; a real-time run keeps to the frame time.
-    if (!options_.headless && !hasWindow_) std::this_thread::sleep_until(start + pace);
+    // Real-time runs keep to the frame time instead of spinning a core.
+    if (!options_.headless) std::this_thread::sleep_until(start + pace);
   }
 }
 

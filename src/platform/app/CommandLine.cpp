@@ -123,7 +123,7 @@ std::string CommandLine::Usage() {
          "  --analytics-log FILE write analytics events as JSON lines\n"
          "  --window WxH         window size in pixels (default 1280x720)\n"
          "  --fullscreen         fullscreen window\n"
-         "  --frame-time SECONDS headless frame time (default 1/60)\n"
+         "  --frame-time SECONDS frame time: fixed when headless, the shortest otherwise (default 1/60)\n"
          "  --check-content      check the content files and exit\n"
          "  --help               show this text\n"
          "  --version            show the version\n";

@@ -22,7 +22,7 @@ struct AppOptions {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;
-  float frameTime = 1.0f / 60.0f;  // seconds per frame in headless runs
+  float frameTime = 1.0f / 60.0f;  // fixed in headless runs, the shortest frame otherwise
   bool checkContent = false;
   bool help = false;
   bool version = false;
