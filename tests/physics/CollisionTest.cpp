@@ -7,6 +7,10 @@ namespace {
 
 using Collisions = PhysicsScene;
 
+std::shared_ptr<PhysicsMaterial> Bouncy(float bounciness) {
+  return std::make_shared<PhysicsMaterial>(PhysicsMaterial{0.6f, 0.6f, bounciness, "test"});
+}
+
 TEST_F(Collisions, EnterCarriesContactsNormalsAndImpactSpeedForBothSides) {
   Ground()->AddComponent<EventRecorder>(&logA);
   // The ball's bottom falls 5 m: it lands at sqrt(2 g h).
@@ -50,9 +54,9 @@ TEST_F(Collisions, BouncinessAndFrictionCombineByAverage) {
   for (Case c : {Case{0, 0, 0.0f, 0.05f}, Case{1, 1, 0.85f, 1.05f}, Case{1, 0, 0.35f, 0.65f}}) {
     SCOPED_TRACE(c.ballBounce);
     GameObject* ground = Ground();
-    ground->GetComponent<Collider>()->SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{.bounciness = c.groundBounce}));
+    ground->GetComponent<Collider>()->SetMaterial(Bouncy(c.groundBounce));
     Rigidbody* ball = Ball("Ball", {0, 5.5f, 0});
-    ball->GetComponent<Collider>()->SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{.bounciness = c.ballBounce}));
+    ball->GetComponent<Collider>()->SetMaterial(Bouncy(c.ballBounce));
     float rebound = 0.0f;
     for (int i = 0; i < 80; ++i) {
       Step();

@@ -51,12 +51,12 @@ TEST_F(Queries, RaycastReturnsTheSurfaceUnderAWheel) {
   for (int z = 0; z < 31; ++z)
     for (int x = 0; x < 31; ++x) heights.push_back(0.1f * float(x) + 0.05f * float(z % 4));
   terrain->SetHeights(31, 31, 1.0f, heights);
-  terrain->SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{.name = "grass"}));
+  terrain->SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{0.6f, 0.6f, 0.0f, "grass"}));
   GameObject* ramp = GameObject::Create("Ramp");
   ramp->transform().SetPosition({20, 5, 20});
   auto* mesh = ramp->AddComponent<MeshCollider>();
   mesh->SetMesh({{0, 0, 0}, {5, 0, 0}, {0, 0, 5}, {5, 2, 5}}, {0, 2, 1, 1, 2, 3});
-  mesh->SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{.name = "road"}));
+  mesh->SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{0.6f, 0.6f, 0.0f, "road"}));
   GameObject* truck = StaticBox("Truck", {10, 20, 10}, {2, 1, 4});
   Rigidbody* body = truck->AddComponent<Rigidbody>();
   body->SetUseGravity(false);
