@@ -140,7 +140,7 @@ std::vector<float> Synth::Explosion() {
     float rumble = body.Process(noise.Next(), Glide(t, 5000.0f, 150.0f, 0.35f)).low * Rise(t, 0.003f) * Decay(t, 0.5f);
     float low = boom.Sine(Glide(t, 70.0f, 28.0f, 0.3f)) * Decay(t, 0.35f);
     float spark = crackle.Next() > 0.985f ? crackle.Next() * Decay(t, 0.6f) : 0.0f;
-    return 1.6f * rumble + 0.9f * low + 0.3f * spark;
+    return 2.6f * rumble + 0.7f * low + 0.3f * spark;
   });
 }
 

@@ -50,7 +50,8 @@ class Input {
   static bool GetKeyUp(Key key);    // went up this frame
   // Case-insensitive: "a".."z", "0".."9", "left", "right", "up", "down", "space",
   // "shift" (left), "rshift", "ctrl", "rctrl", "alt", "ralt", "escape"/"esc",
-  // "return"/"enter", "backspace", "tab", "delete", "home", "end", "f1".."f12".
+  // "return"/"enter", "backspace", "tab", "delete", "home", "end", "f1".."f12";
+  // also "lshift" for "shift".
   static std::optional<Key> KeyFromName(std::string_view name);
   // The canonical lower-case name KeyFromName accepts ("" for Unknown).
   static std::string_view KeyName(Key key);
