@@ -105,6 +105,21 @@ TEST_F(Drawing, ArabicLabelKeepsItsTextAndDrawsShaped) {
   EXPECT_NEAR(right, 600.0f, 4.0f);
 }
 
+TEST_F(Drawing, BestFitShrinksTextIntoItsBoxDownToTheMinimum) {
+  GameObject* go = Widget("vehicleName", {0.5f, 0.5f}, {0, 0}, {200, 40});
+  auto* label = go->AddComponent<Text>("Monster Truck Deluxe Edition");
+  label->fontSize = 40;
+  label->wrap = false;
+  label->bestFit = true;
+  Frame();
+  EXPECT_LE(label->block().extent.x, 200.5f);
+  EXPECT_GT(label->block().extent.x, 150.0f);  // shrunk only as far as needed
+  label->minFontSize = 30;
+  label->SetText("Monster Truck Deluxe Edition!");
+  Frame();
+  EXPECT_GT(label->block().extent.x, 200.0f);  // stops at the minimum and overflows
+}
+
 TEST_F(Drawing, FloatingLabelSitsAboveItsPointAndHidesBehindTheCamera) {
   GameObject* truck = GameObject::Create("enemy");
   truck->transform().SetPosition({0, 0, 10});

@@ -33,7 +33,6 @@ class Font {
 
   bool ok() const { return face_ != nullptr && hbFace_ != nullptr; }
   const std::string& error() const { return error_; }
-  const std::string& path() const { return path_; }
   int id() const { return id_; }
 
   bool HasGlyph(char32_t codepoint) const;

@@ -43,7 +43,6 @@ class GlyphAtlas {
   glm::vec2 UvOf(glm::ivec2 pixel) const;
   const OverlayImage& image() const { return image_; }
   std::uint64_t epoch() const { return epoch_; }
-  std::size_t glyphCount() const { return glyphs_.size(); }
 
  private:
   struct Shelf {

@@ -59,7 +59,6 @@ class TextEngine {
   std::vector<ShapedRun> ShapeLine(std::string_view utf8, TextDirection direction, int pixelSize);
 
   const OverlayImage& atlas() const;
-  TextShaper& shaper() { return *shaper_; }
 
  private:
   struct Line {

@@ -50,7 +50,6 @@ class TextShaper {
   std::vector<ShapedRun> ShapeLine(const BidiParagraph& paragraph, std::size_t begin, std::size_t end,
                                    int pixelSize);
   float Measure(const BidiParagraph& paragraph, std::size_t begin, std::size_t end, int pixelSize);
-  std::size_t cachedRuns() const { return cache_.size(); }
 
  private:
   struct Span {

@@ -30,7 +30,6 @@ std::string Printable(std::string_view typed) {
 InputField* InputField::focused() { return FocusedField().get(); }
 
 void InputField::Awake() {
-  Selectable::Awake();
   ShowText();
 }
 

@@ -6,10 +6,6 @@
 
 namespace tf {
 
-void Selectable::Awake() {
-  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
-}
-
 bool Selectable::IsHeldBy(int pointerId) const {
   return std::find(holders_.begin(), holders_.end(), pointerId) != holders_.end();
 }
@@ -39,6 +35,7 @@ void Selectable::CancelPointers() {
 }
 
 void Selectable::RefreshTint() {
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
   if (Graphic* g = targetGraphic.get())
     g->SetStateTint(!interactable ? disabledTint : isPressed() ? pressedTint : glm::vec4(1.0f));
 }

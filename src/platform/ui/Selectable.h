@@ -18,12 +18,11 @@ namespace tf {
 class Selectable : public Component {
  public:
   bool interactable = true;
-  Ref<Graphic> targetGraphic;  // taken from the object in Awake when unset
+  Ref<Graphic> targetGraphic;  // a graphic on the same object when unset
   glm::vec4 pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
   glm::vec4 disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
   bool isPressed() const { return !holders_.empty(); }
-  int pointerCount() const { return static_cast<int>(holders_.size()); }
 
   // Pointer events from the UiSystem and from automation.
   void PointerDown(int pointerId, glm::vec2 position);
@@ -35,7 +34,6 @@ class Selectable : public Component {
   bool IsHeldBy(int pointerId) const;
 
   void RefreshTint();
-  void Awake() override;
   void OnDisable() override { CancelPointers(); }
 
  protected:

@@ -9,7 +9,6 @@
 namespace tf {
 
 void Slider::Awake() {
-  Selectable::Awake();
   Assign(value_);
   UpdateVisuals();
 }

@@ -5,7 +5,6 @@
 namespace tf {
 
 void Toggle::Awake() {
-  Selectable::Awake();
   ShowGraphic();
 }
 

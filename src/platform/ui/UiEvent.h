@@ -17,7 +17,6 @@ class UiEvent {
     auto copy = listeners_;
     for (auto& l : copy) l(args...);
   }
-  std::size_t listenerCount() const { return listeners_.size(); }
 
  private:
   std::vector<std::function<void(Args...)>> listeners_;
