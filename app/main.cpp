@@ -1,6 +1,6 @@
+#include "content/ContentCheck.h"
 #include "gameplay/CustomAnalytics.h"
 #include "platform/app/App.h"
-#include "scenes/ContentCheck.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -13,5 +13,5 @@ std::string ConfigureGame(const tf::AppOptions& options) {
 
 int main(int argc, char** argv) {
   return tf::App::Main(argc, argv,
-                       {.registerScenes = tf::RegisterScenes, .checkContent = tf::CheckContent, .configure = ConfigureGame});
+                       {.registerScenes = tf::RegisterScenes, .checkContent = tf::RunContentCheck, .configure = ConfigureGame});
 }
