@@ -1,7 +1,7 @@
 #include "platform/app/App.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <random>
@@ -16,8 +16,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/UiSystem.h"
 
 namespace tf {
 namespace {
@@ -126,7 +126,9 @@ std::string App::CreateSystems() {
   render.window.fullscreen = options_.fullscreen;
   auto* renderer = static_cast<RenderSystem*>(engine_->AddSystem(std::make_unique<RenderSystem>(render)));
   hasWindow_ = !renderer->headless();
-  InstallDesktopAds(*engine_, {}, hasWindow_ ? std::function<OverlayList*()>([renderer] { return &renderer->overlay(); }) : nullptr);
+  std::function<OverlayList*()> adLayer;
+  if (hasWindow_) adLayer = [renderer] { return &renderer->overlay(); };
+  InstallDesktopAds(*engine_, {}, adLayer);
   engine_->AddSystem(std::make_unique<AudioSystem>(!options_.headless));
   return LoadScript();
 }
