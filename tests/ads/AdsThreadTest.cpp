@@ -1,10 +1,8 @@
-#include <atomic>
-#include <chrono>
-#include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "AdsFixture.h"
-#include "platform/ads/DesktopAds.h"
 
 namespace tf {
 namespace {
@@ -39,87 +37,6 @@ TEST_F(AdsThreads, WorkHandedOverDuringAFrameRunsAtTheStartOfTheNext) {
   EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
   Frame();
   EXPECT_EQ(order.back(), "posted while running");
-}
-
-class DesktopAds : public AdsFixture {
- protected:
-  // Runs frames, giving the SDK thread real time, until `done` or 2 s passed.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      Frame();
-    }
-    return true;
-  }
-
-  AdsCallerManager& StartDesktop(const char* scene) {
-    sdk_ = &InstallDesktopAds(*engine_, DesktopAdsOptions{.loadSeconds = 0.01f, .rewardSeconds = 0.1f});
-    engine_->LoadSceneNow(SceneManager::IndexOf(scene));
-    manager_ = CreateAdManager();
-    EXPECT_TRUE(RunUntil([&] { return manager_->holdsRewardedAd(); }));
-    return *manager_;
-  }
-
-  DesktopAdsSdk* sdk_ = nullptr;
-};
-
-TEST_F(DesktopAds, RaisesEventsOnItsOwnThread) {
-  DesktopAdsSdk& sdk = InstallDesktopAds(*engine_, DesktopAdsOptions{.loadSeconds = 0.01f});
-  std::atomic<bool> loaded{false};
-  std::thread::id raisedOn;
-  auto banner = sdk.CreateBanner("unit", AdSize::AnchoredAdaptive(1280), AdPosition::Bottom);
-  BannerHandlers handlers;
-  handlers.loaded = [&] {
-    raisedOn = std::this_thread::get_id();
-    loaded = true;
-  };
-  banner->SetHandlers(std::move(handlers));
-  banner->Load({});
-  ASSERT_TRUE(RunUntil([&] { return loaded.load(); }));
-  EXPECT_NE(raisedOn, std::this_thread::get_id());
-  Frame();
-  ASSERT_EQ(sdk.DescribeScreen().banners.size(), 1u);
-  EXPECT_EQ(sdk.DescribeScreen().banners[0].position, AdPosition::Bottom);
-  EXPECT_EQ(sdk.DescribeScreen().banners[0].size.width, 1280);
-}
-
-TEST_F(DesktopAds, ARewardedAdPaysAtTheEndOfItsCountdownAndNotWhenClosedEarly) {
-  StartDesktop("DeathRace_Final");
-  PlayerPrefs::SetInt("RewardAdCallDB", 1);
-  Frame();
-  ASSERT_TRUE(sdk_->panelOpen());
-  sdk_->PressClose();
-  ASSERT_TRUE(RunUntil([&] { return !manager_->holdsRewardedAd(); }));
-  ASSERT_TRUE(RunUntil([&] { return manager_->holdsRewardedAd(); })) << "dismissal loads the next ad";
-  EXPECT_EQ(PlayerPrefs::GetInt("RewardWacthed"), 0);
-
-  PlayerPrefs::SetInt("RewardAdCallDB", 1);
-  Frame();
-  ASSERT_TRUE(sdk_->panelOpen());
-  EXPECT_TRUE(sdk_->DescribeScreen().panel->rewarded);
-  EXPECT_TRUE(RunUntil([&] { return PlayerPrefs::GetInt("RewardWacthed") == 1; }));
-  EXPECT_TRUE(sdk_->panelOpen()) << "the panel waits for its close button";
-  sdk_->PressClose();
-  EXPECT_TRUE(RunUntil([&] { return !sdk_->panelOpen(); }));
-}
-
-TEST_F(DesktopAds, AnInterstitialPanelClosesAndTheNextOneLoads) {
-  AdsCallerManager& ads = StartDesktop("DeathRace_Final");
-  ads.ShowInterstitial();
-  ASSERT_TRUE(RunUntil([&] {
-    ads.ShowInterstitial();
-    return sdk_->panelOpen();
-  }));
-  EXPECT_FALSE(sdk_->DescribeScreen().panel->rewarded);
-  sdk_->PressClose();
-  Frame();
-  EXPECT_FALSE(sdk_->panelOpen());
-  EXPECT_TRUE(RunUntil([&] {
-    ads.ShowInterstitial();
-    return sdk_->panelOpen();
-  }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Installs the desktop advertising SDK into the engine, with the presenter
-// that suits the run: overlay panels when there is an overlay to draw into,
-// nothing drawn otherwise (headless).
+// that suits the run: UI widgets when a UiSystem is installed (add it first;
+// headless runs too, so scripts can tap "AdCloseButton"), else raw overlay
+// quads when there is an overlay to draw into, else nothing drawn.
 #pragma once
 
 #include <functional>
@@ -12,7 +13,7 @@ namespace tf {
 
 class Engine;
 
-// `overlay` gives the overlay list of the frame being drawn; null for headless.
+// `overlay` gives the overlay list of the frame being drawn, or null.
 DesktopAdsSdk& InstallDesktopAds(Engine& engine, DesktopAdsOptions options = {},
                                  std::function<OverlayList*()> overlay = nullptr);
 
