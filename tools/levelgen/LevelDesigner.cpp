@@ -112,8 +112,8 @@ std::string SurfaceFor(int location, const Plan& p) {
 int OpponentsFor(const Plan& p, int n) {
   const double t = p.difficulty;
   switch (p.kind) {
-    case LevelKind::Sprint: return n == 0 ? 2 : LerpInt(3, 5, t);
-    case LevelKind::Trail: return LerpInt(2, 4, t);
+    case LevelKind::Sprint:
+    case LevelKind::Trail: return n == 0 ? 2 : LerpInt(3, 5, t);
     case LevelKind::Lap: return LerpInt(3, 5, t);
     case LevelKind::Checkpoint: return LerpInt(2, 4, t);
     case LevelKind::TargetDuel: return LerpInt(1, 2, t);
