@@ -11,6 +11,7 @@
 #include "platform/app/ScriptRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -101,6 +102,12 @@ void App::ApplyDeviceSettings() const {
   Device::SetMemoryOverrideMB(options_.deviceMemoryMB);
   Device::SetNetworkReachable(!options_.offline);
   Device::SetAppStorePresent(options_.appStorePresent);
+  // Headless runs are tests and tools: a link tapped in one must not start a browser.
+  if (options_.headless)
+    Device::SetUrlOpener([](const std::string& url) {
+      Log("Headless run: not opening " + url);
+      return true;
+    });
   Random::InitState(options_.headless ? kHeadlessSeed : std::random_device{}());
 }
 
