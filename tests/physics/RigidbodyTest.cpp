@@ -105,6 +105,13 @@ TEST_F(Bodies, KinematicBodyFollowsItsTransformAndPushes) {
   Rigidbody* kinematic = pusher->AddComponent<Rigidbody>();
   kinematic->SetIsKinematic(true);
   Rigidbody* ball = Coaster("Ball", {0, 0, 0}, {0, 0, 0});
+  // Spawned kinematic (as a template does) far from the origin, it must not
+  // hit its neighbour with the jump from the origin to its place.
+  engine.BeginBuild();
+  GameObject* parked = StaticBox("Parked", {40, 0, 0}, {1, 1, 1});
+  parked->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  engine.EndBuild();
+  Rigidbody* neighbour = Coaster("Neighbour", {41.0f, 0, 0}, {0, 0, 0});
   for (int i = 0; i < 50; ++i) {
     pusher->transform().Translate({0.1f, 0, 0});  // 5 m/s
     Step();
@@ -112,6 +119,7 @@ TEST_F(Bodies, KinematicBodyFollowsItsTransformAndPushes) {
   EXPECT_NEAR(kinematic->position().x, 2.0f, 1e-4f);
   EXPECT_GT(ball->position().x, 2.5f);  // pushed ahead, never through
   EXPECT_GT(ball->velocity().x, 3.0f);
+  EXPECT_NEAR(glm::length(neighbour->velocity()), 0.0f, 1e-4f);
 }
 
 TEST_F(Bodies, TeleportedDynamicBodyKeepsItsVelocity) {

@@ -214,11 +214,9 @@ void PhysicsWorld::MoveToTransform(BulletBody& b) {
   btTransform pose(ToBt(rotation), ToBt(t.position() + rotation * b.rigidbody->centerOfMass_));
   rigid.setWorldTransform(pose);
   // A kinematic body keeps its previous pose as the interpolation pose, so
-  // Bullet derives the velocity it pushes with from the move.
-  if (!rigid.isKinematicObject()) {
-    rigid.setInterpolationWorldTransform(pose);
-    rigid.activate();
-  }
+  // Bullet derives the velocity it pushes with from the move; a new one starts still.
+  if (!rigid.isKinematicObject() || !b.inWorld()) rigid.setInterpolationWorldTransform(pose);
+  if (!rigid.isKinematicObject()) rigid.activate();
 }
 
 void PhysicsWorld::SyncFromTransforms(float dt) {
