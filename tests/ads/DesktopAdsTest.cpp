@@ -7,6 +7,8 @@
 #include "AdsFixture.h"
 #include "platform/ads/DesktopAds.h"
 #include "platform/core/ScriptRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/UiSystem.h"
 
 namespace tf {
@@ -14,6 +16,11 @@ namespace {
 
 class DesktopAds : public AdsFixture {
  protected:
+  void TearDown() override {
+    AdsFixture::TearDown();
+    Input::Reset();
+  }
+
   // Runs frames, giving the SDK thread real time, until `done` or 2 s passed.
   bool RunUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
@@ -117,6 +124,21 @@ TEST_F(DesktopAds, TheTapCommandReachesThePanelsCloseButton) {
   Frame();
   EXPECT_EQ(engine_->Find("AdPanel"), nullptr) << "hidden once closed";
   EXPECT_EQ(PlayerPrefs::GetInt("RewardWacthed"), 0);
+}
+
+TEST_F(DesktopAds, RegainingWindowFocusShowsTheHeldAppOpenAd) {
+  engine_->AddSystem(std::make_unique<InputSystem>());
+  AdsCallerManager& ads = StartDesktop("MainMenu");
+  ASSERT_TRUE(RunUntil([&] { return ads.holdsAppOpenAd(); }));
+  Input::InjectFocus(false);
+  Frame();
+  EXPECT_FALSE(sdk_->panelOpen());
+  Input::InjectFocus(true);
+  Frame();
+  EXPECT_TRUE(sdk_->panelOpen());
+  EXPECT_TRUE(RunUntil([&] { return ads.isShowingAppOpen(); }));
+  sdk_->PressClose();
+  EXPECT_TRUE(RunUntil([&] { return !ads.isShowingAppOpen() && !sdk_->panelOpen(); }));
 }
 
 }  // namespace
