@@ -19,6 +19,8 @@ class InputFieldTest : public UiFixture {
     field->onEndEdit.AddListener([this](const std::string& s) { ended.push_back(s); });
     Frame();
   }
+  // The engine outlives this fixture's members, and ending the edit at shutdown would write into them.
+  ~InputFieldTest() override { field->onEndEdit.RemoveAllListeners(); }
   void Type(std::string_view utf8) {
     Input::InjectText(utf8);
     Frame();

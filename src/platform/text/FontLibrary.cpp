@@ -50,7 +50,10 @@ FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
 
 FontLibrary::~FontLibrary() {
   fonts_.clear();
-  if (impl_->ft) FT_Done_FreeType(impl_->ft);
+  if (impl_->ft) {
+    FT_Done_FreeType(impl_->ft);
+    FcFini();  // fontconfig keeps its configuration until told to let go
+  }
 }
 
 Font* FontLibrary::Open(const std::string& family) {
