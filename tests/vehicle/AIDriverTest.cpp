@@ -53,22 +53,27 @@ TEST(AIDriver, SixTrucksSideBySideAllDriveThreeLapsWithoutGettingStuck) {
   std::printf("six trucks: three laps in %.1f s, longest stall %.1f s\n", t, longestStall);
 }
 
-TEST(AIDriver, BacksOutOfABlockedRoadAndCarriesOn) {
+// A wall across the route `ahead` metres in front of a fresh racer; returns
+// the longest time it went without reaching a waypoint on its next six.
+float LongestStallPastAWall(float ahead, float width) {
   VehicleWorld world(test::FlatGround());
   WaypointContainer& route = *world.track.closedRoute;
   AIDriver* ai = world.SpawnRacer(route, 0);
-  // A wall across the route just beyond the first waypoint.
-  glm::vec3 first = route.position(0), along = glm::normalize(route.position(1) - first);
+  const Transform& truck = ai->transform();
   GameObject* wall = GameObject::Create("Wall");
-  wall->transform().SetPositionAndRotation(first + along * 6.0f + glm::vec3(0, 1.5f, 0),
-                                           glm::angleAxis(std::atan2(along.x, along.z), glm::vec3(0, 1, 0)));
-  wall->AddComponent<BoxCollider>()->SetSize({6, 3, 1});
+  wall->transform().SetPositionAndRotation(truck.position() + truck.forward() * ahead + glm::vec3(0, 1.5f, 0),
+                                           truck.rotation());
+  wall->AddComponent<BoxCollider>()->SetSize({width, 3, 1});
   float longestStall = 0;
   world.RunUntil(60, [&] { return ai->waypointsPassed() >= 6; },
                  [&] { longestStall = std::max(longestStall, ai->secondsSinceProgress()); });
-  EXPECT_GE(ai->waypointsPassed(), 6);
-  EXPECT_LT(longestStall, 15.0f);
+  EXPECT_GE(ai->waypointsPassed(), 6) << "wall " << ahead << " m ahead, " << width << " m wide";
+  return longestStall;
 }
+
+TEST(AIDriver, SteersRoundAWallItSeesComing) { EXPECT_LT(LongestStallPastAWall(14, 6), 5.0f); }
+
+TEST(AIDriver, BacksOutWhenPinnedAgainstAWall) { EXPECT_LT(LongestStallPastAWall(3.5f, 8), 12.0f); }
 
 TEST(AIDriver, RightsItsTruckAfterARoll) {
   VehicleWorld world(test::FlatGround());

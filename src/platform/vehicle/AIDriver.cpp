@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleWheels.h"
@@ -26,6 +27,16 @@ constexpr float kOffsetRate = 2.5f;
 constexpr float kLaneHalfWidth = 2.6f;
 // A detour after backing out goes wider than an overtake: an obstacle is wider than a truck.
 constexpr float kDetourScale = 2.0f;
+constexpr float kDetourRateScale = 3.0f;
+// Backing out turns the nose only part of the way; full lock spins the truck round.
+constexpr float kReverseSteer = 0.5f;
+// Obstacle probes: from bumper height, this far plus this many seconds of travel.
+constexpr float kProbeHeight = 1.0f;
+constexpr float kProbeMin = 7.0f;
+constexpr float kProbeTime = 1.0f;
+constexpr float kProbeSideAngle = 0.5f;  // rad either side of the heading
+// A hit whose normal is steeper than this is a wall, not a slope or a ramp.
+constexpr float kWallNormalY = 0.6f;
 // Front side slip (in peak slips) beyond which the driver eases off.
 constexpr float kUndersteerSlip = 1.4f;
 
@@ -169,19 +180,51 @@ float AIDriver::AvoidTraffic(const VehicleController& vehicle, float dt) {
     if (local.z < 9.0f && std::fabs(local.x) < kLaneHalfWidth)
       speedLimit = std::max(theirSpeed + (local.z - 5.0f) * 0.6f, 0.0f);
   }
-  float step = kOffsetRate * dt;
+  float step = kOffsetRate * dt * (detourTimer_ > 0 ? kDetourRateScale : 1.0f);
   lateralOffset_ += std::clamp(wanted - lateralOffset_, -step, step);
   if (std::fabs(lateralOffset_) < step && wanted == 0) lateralOffset_ = 0;
   return speedLimit;
+}
+
+float AIDriver::ClearDistance(const VehicleController& vehicle, float yaw, float range) const {
+  const Transform& self = vehicle.transform();
+  glm::vec3 heading = Flat(self.forward());
+  if (glm::dot(heading, heading) < 1e-4f) return range;
+  heading = glm::normalize(heading);
+  glm::vec3 direction = heading * std::cos(yaw) + glm::vec3(heading.z, 0, -heading.x) * std::sin(yaw);
+  RaycastHit hit;
+  glm::vec3 origin = self.position() + glm::vec3(0, kProbeHeight, 0);
+  if (!Physics::Raycast(origin, direction, hit, range, Physics::AllLayers, false, &vehicle.body())) return range;
+  bool wall = std::fabs(hit.normal.y) < kWallNormalY;
+  bool truck = hit.rigidbody && hit.rigidbody->GetComponent<VehicleController>();  // traffic is handled apart
+  return wall && !truck ? hit.distance : range;
+}
+
+void AIDriver::ChooseDetourSide(const VehicleController& vehicle, float range) {
+  float left = ClearDistance(vehicle, -kProbeSideAngle, range);
+  float right = ClearDistance(vehicle, kProbeSideAngle, range);
+  detourSide_ = right >= left ? 1.0f : -1.0f;
+}
+
+float AIDriver::WatchForObstacles(const VehicleController& vehicle) {
+  float range = kProbeMin + std::max(vehicle.forwardSpeed(), 0.0f) * kProbeTime;
+  float clear = ClearDistance(vehicle, 0, range);
+  if (clear >= range) return std::numeric_limits<float>::infinity();
+  if (detourTimer_ <= 0) ChooseDetourSide(vehicle, range);
+  detourTimer_ = std::max(detourTimer_, detourTime);
+  // Slow enough to steer round it, not to a stop.
+  return std::max(std::sqrt(2 * brakingDecel * std::max(clear - kProbeMin, 0.0f)), 3.0f);
 }
 
 VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
   const Transform& self = vehicle.transform();
   glm::vec3 position = self.position();
   float speed = vehicle.forwardSpeed();
-  float trafficLimit = AvoidTraffic(vehicle, dt);
+  float obstacleLimit = WatchForObstacles(vehicle);
+  float trafficLimit = std::min(AvoidTraffic(vehicle, dt), obstacleLimit);
 
   float lookAhead = lookAheadMin + std::max(speed, 0.0f) * lookAheadTime;
+  if (detourTimer_ > 0) lookAhead *= 0.5f;  // swerve now, the obstacle is close
   glm::vec3 target = PointAhead(position, lookAhead);
   glm::vec3 pathDirection = Flat(target - PointAhead(position, 0.0f));
   if (glm::dot(pathDirection, pathDirection) > 1e-4f)
@@ -209,9 +252,10 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
     }
     mode_ = Mode::Reversing;
     modeTimer_ = reverseTime;
-    // First try the side the route bends to; if that failed, the other one.
-    detourSide_ = backOutAttempts_ == 1 ? std::copysign(1.0f, steerToTarget_) : -detourSide_;
-    reverseSteer_ = -detourSide_;
+    // First the side with more room; if that failed, the other one.
+    if (backOutAttempts_ == 1) ChooseDetourSide(vehicle, kProbeMin * 3);
+    else detourSide_ = -detourSide_;
+    reverseSteer_ = -detourSide_ * kReverseSteer;
   }
   return c;
 }

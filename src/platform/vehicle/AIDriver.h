@@ -1,7 +1,7 @@
 // A computer driver that follows a WaypointContainer from a given first
 // waypoint. It steers at a point a speed-dependent distance ahead on the
 // route, slows for the bends and the end of an open route it sees coming,
-// swings out to pass a truck in front, backs out and re-aims when it is stuck,
+// swings out to pass a truck in front or round a wall its probes see, backs out and re-aims when it is stuck,
 // and rights the truck after a roll; as a last resort it is put back on the
 // route a little further on. Its pace comes only from the truck's
 // engineTorque and maxspeed; it never looks at where the others are in the
@@ -55,6 +55,11 @@ class AIDriver : public VehicleDriver {
   float SafeSpeed(const glm::vec3& position, float speed) const;
   float BendSpeed(int waypoint, const glm::vec3& before) const;
   float AvoidTraffic(const VehicleController& vehicle, float dt);
+  // Metres free of walls from bumper height along the heading turned by yaw (rad, + right).
+  float ClearDistance(const VehicleController& vehicle, float yaw, float range) const;
+  void ChooseDetourSide(const VehicleController& vehicle, float range);
+  // Starts a detour round a wall ahead; returns the speed (m/s) to take it at.
+  float WatchForObstacles(const VehicleController& vehicle);
   VehicleControls DriveTowards(VehicleController& vehicle, float dt);
   void EaseOffWhenSliding(const VehicleController& vehicle, VehicleControls& c) const;
   VehicleControls BackOut(VehicleController& vehicle, float dt);

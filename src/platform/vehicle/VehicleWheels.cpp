@@ -140,11 +140,9 @@ void VehicleWheels::StepWheel(Wheel& w, float dt) {
 
   glm::vec3 springForce = up * s.suspensionForce;
   glm::vec3 tyreForce = forward * f.forward + side * f.side;
-  // Tyre forces act at the hub rather than the contact patch: less roll, as
-  // the wide track and stiff bars of a real off-roader would give.
-  glm::vec3 hub = hit.point + hit.normal * tuning.wheelRadius;
-  body.AddForceAtPosition(springForce, hit.point);
-  body.AddForceAtPosition(tyreForce, hub);
+  // Tyre forces act at the contact patch, so cornering and braking roll and
+  // pitch the body the way a tall truck does.
+  body.AddForceAtPosition(springForce + tyreForce, hit.point);
   if (hit.rigidbody && !hit.rigidbody->isKinematic())
     hit.rigidbody->AddForceAtPosition(-(springForce + tyreForce), hit.point);
 
