@@ -183,6 +183,15 @@ TEST_F(Bodies, TriggerOnABodyRidesWithItAndIgnoresItsOwnBody) {
   EXPECT_EQ(logA.Count("enter:Truck"), 0);
   EXPECT_EQ(logA.Count("enter:Post"), 0);
   EXPECT_EQ(logB.Count("enter:Sensor"), 1);
+
+  // Without its body the sensor stays behind as a static trigger.
+  Destroy(truck);
+  Step();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(sensor->transform().position() + glm::vec3(0, 5, 0), {0, -1, 0}, hit, 10.0f,
+                               Physics::AllLayers, true));
+  EXPECT_EQ(hit.collider, box);
+  EXPECT_EQ(hit.rigidbody, nullptr);
 }
 
 }  // namespace

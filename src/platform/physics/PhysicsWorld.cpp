@@ -370,16 +370,14 @@ void PhysicsWorld::RebuildRigidbody(Rigidbody& rb, const Collider* leaving) {
   InsertIntoBullet(*rb.body_);
 }
 
-// Triggers that ride on a body must follow it when it comes or goes.
+// Triggers that ride on a body must follow it when it comes or goes; they are
+// all in its object's tree.
 void PhysicsWorld::RepointTriggers(Rigidbody& rb) {
-  std::vector<Collider*> moved;
-  for (BulletBody* b : bodies_)
-    if (b->kind == BodyKind::Trigger && (b->rigidbody == &rb) != (b->colliders.front()->attachedRigidbody() == &rb))
-      moved.push_back(b->colliders.front());
-  for (Collider* c : moved) {
-    RemoveStandalone(*c);
-    PlaceCollider(*c);
-  }
+  for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>())
+    if (c->isTrigger() && c->standalone_ && c->standalone_->rigidbody != c->attachedRigidbody()) {
+      RemoveStandalone(*c);
+      PlaceCollider(*c);
+    }
 }
 
 void PhysicsWorld::ClearCompound(Rigidbody& rb) {
