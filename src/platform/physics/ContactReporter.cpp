@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletBody.h"
+#include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -15,8 +16,6 @@ namespace {
 // Bullet keeps any contact point (up to its breaking threshold), so resting
 // bodies do not flicker in and out of contact.
 constexpr float kTouchDistance = 0.01f;
-
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 // Velocity of the body's material at p, before the step's impact was solved.
 glm::vec3 VelocityAt(const BulletBody& body, const glm::vec3& p) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletShape.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -47,11 +48,6 @@ int GroupOf(const BulletBody& b) {
 // Ray and sweep lengths are capped so an unbounded query stays finite.
 constexpr float kMaxQueryDistance = 100000.0f;
 
-btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-
 // Materials combine by averaging, per contact, so each compound child keeps its own.
 bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                       const btCollisionObjectWrapper* w1, int, int index1) {
@@ -90,27 +86,20 @@ struct QueryFilter {
 // Compound children report their index through the shape info.
 int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
-struct RayQuery : btCollisionWorld::ClosestRayResultCallback {
-  RayQuery(const btVector3& from, const btVector3& to, QueryFilter f) : ClosestRayResultCallback(from, to), filter(f) {}
+// Closest hit of a ray or a sweep on the bodies the filter accepts, with the compound child it hit.
+template <class Base, class Result>
+struct ClosestQuery : Base {
+  ClosestQuery(const btVector3& from, const btVector3& to, QueryFilter f) : Base(from, to), filter(f) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+  btScalar addSingleResult(Result& r, bool normalInWorldSpace) override {
     child = ChildIndex(r.m_localShapeInfo);
-    return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+    return Base::addSingleResult(r, normalInWorldSpace);
   }
   QueryFilter filter;
   int child = -1;
 };
-
-struct SweepQuery : btCollisionWorld::ClosestConvexResultCallback {
-  SweepQuery(const btVector3& from, const btVector3& to, QueryFilter f) : ClosestConvexResultCallback(from, to), filter(f) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    child = ChildIndex(r.m_localShapeInfo);
-    return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
-  }
-  QueryFilter filter;
-  int child = -1;
-};
+using RayQuery = ClosestQuery<btCollisionWorld::ClosestRayResultCallback, btCollisionWorld::LocalRayResult>;
+using SweepQuery = ClosestQuery<btCollisionWorld::ClosestConvexResultCallback, btCollisionWorld::LocalConvexResult>;
 
 struct OverlapQuery : btCollisionWorld::ContactResultCallback {
   OverlapQuery(const btCollisionObject& p, QueryFilter f) : probe(&p), filter(f) {}

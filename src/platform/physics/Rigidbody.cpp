@@ -6,16 +6,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BulletBody.h"
+#include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace tf {
-
-namespace {
-
-btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-
-}  // namespace
 
 Rigidbody::Rigidbody() : body_(std::make_unique<BulletBody>()) {
   body_->kind = BodyKind::Rigid;
@@ -161,8 +155,7 @@ glm::vec3 Rigidbody::position() const { return worldCenterOfMass() - rotation() 
 
 glm::quat Rigidbody::rotation() const {
   if (!body_->inWorld()) return transform().rotation();
-  btQuaternion q = body_->rigid()->getOrientation();
-  return {q.w(), q.x(), q.y(), q.z()};
+  return ToGlm(body_->rigid()->getOrientation());
 }
 
 void Rigidbody::Sleep() {
