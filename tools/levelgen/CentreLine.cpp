@@ -19,27 +19,35 @@ struct Wave {
 
 double Lerp(double a, double b, double t) { return a + (b - a) * t; }
 
-// Heading waves scaled so that the sharpest possible bend has the design radius.
+// Heading waves scaled so that the sharpest possible bend has the design
+// radius: one long sweep that changes the course's overall direction, and
+// three shorter waves for the bends.
 std::vector<Wave> HeadingWaves(Rng& rng, double twist) {
-  std::vector<Wave> waves;
+  std::vector<Wave> waves{{rng.Range(0.6, 1.4), rng.Range(1400, 2600), rng.Range(0, 2 * kPi)}};
   for (int i = 0; i < 3; ++i)
     waves.push_back({rng.Range(0.4, 1.0), rng.Range(Lerp(520, 260, twist), Lerp(900, 420, twist)), rng.Range(0, 2 * kPi)});
   double curvature = 0;
   for (const Wave& w : waves) curvature += w.amplitude * 2 * kPi / w.wavelength;
   const double wanted = 1.0 / Lerp(150, 40, twist);
-  for (Wave& w : waves) w.amplitude *= wanted / curvature;
+  // The sweep keeps its amplitude; only the bends are scaled to the design.
+  const double sweep = waves[0].amplitude * 2 * kPi / waves[0].wavelength;
+  const double bendScale = std::max(0.0, wanted - sweep) / (curvature - sweep);
+  for (size_t i = 1; i < waves.size(); ++i) waves[i].amplitude *= bendScale;
   return waves;
 }
 
 std::vector<ControlPoint> OpenShape(Rng& rng, const ShapeRequest& req) {
   const std::vector<Wave> waves = HeadingWaves(rng, req.twist);
-  const double drift = rng.Range(-0.4, 0.4);
+  // Bends come in bunches, with calmer stretches between them.
+  const Wave bunching{1, rng.Range(700, 1200), rng.Range(0, 2 * kPi)};
   std::vector<ControlPoint> points{{0, 0, 0}};
   double x = 0, z = 0;
   const double ds = 2;
   for (double s = ds; s <= req.length + 1e-6; s += ds) {
-    double heading = drift;
-    for (const Wave& w : waves) heading += w.amplitude * std::sin(2 * kPi * s / w.wavelength + w.phase);
+    const double envelope = 0.6 + 0.4 * std::sin(2 * kPi * s / bunching.wavelength + bunching.phase);
+    double heading = waves[0].amplitude * std::sin(2 * kPi * s / waves[0].wavelength + waves[0].phase);
+    for (size_t i = 1; i < waves.size(); ++i)
+      heading += envelope * waves[i].amplitude * std::sin(2 * kPi * s / waves[i].wavelength + waves[i].phase);
     x += std::sin(heading) * ds;
     z += std::cos(heading) * ds;
     if (std::fmod(s, kControlSpacing) < ds / 2) points.push_back({x, z, 0});
@@ -84,7 +92,8 @@ std::vector<ControlPoint> ClosedShape(Rng& rng, const ShapeRequest& req) {
   // Keep the radius well above zero, then find the amplitude that gives the
   // design's tightest bend.
   const double maxScale = 0.6 / sum;
-  const double wantedRadius = Lerp(120, 38, req.twist);
+  // Small loops are round already; ask for bends well inside their mean radius.
+  const double wantedRadius = std::min(Lerp(120, 38, req.twist), 0.6 * req.length / (2 * kPi));
   double lo = 0, hi = maxScale;
   for (int i = 0; i < 14; ++i) {
     const double mid = (lo + hi) / 2;
