@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace tf {
 namespace {
@@ -168,6 +170,28 @@ TEST_F(DeviceAudio, LoopingEffectsAreNotStolen) {
   source->PlayOneShot(Sine("shot", 880.0f, 0.2f));
   for (AudioSource* s : loops) EXPECT_TRUE(s->isPlaying());
   EXPECT_EQ(audio->playedClips().back(), "shot") << "recorded even without a channel";
+}
+
+TEST(NoSoundDevice, RunsSilentWithOneLogLine) {
+  std::string saved = getenv("SDL_AUDIODRIVER") ? getenv("SDL_AUDIODRIVER") : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::vector<std::string> lines;
+  SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+  {
+    Engine engine;
+    auto* audio = static_cast<AudioSystem*>(engine.AddSystem(std::make_unique<AudioSystem>()));
+    auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
+    source->SetClip(Sine("tone", 440.0f, 0.5f));
+    source->Play();
+    engine.RunFrame(0.1f);
+    EXPECT_FALSE(audio->deviceOpen());
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(audio->playedClips(), std::vector<std::string>{"tone"});
+  }
+  SetLogSink(nullptr);
+  setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("running silent"), std::string::npos) << lines[0];
 }
 
 }  // namespace
