@@ -1,7 +1,5 @@
 #include "ads/AdsCallerManager.h"
 
-#include <exception>
-
 #include "platform/ads/AdsSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
@@ -23,8 +21,6 @@ constexpr auto kAppOpenLifetime = std::chrono::hours(4);
 void Guarded(const char* errorLine, const std::function<void()>& step) {
   try {
     step();
-  } catch (const std::exception&) {
-    if (errorLine) Log(errorLine);
   } catch (...) {
     if (errorLine) Log(errorLine);
   }

@@ -1,7 +1,8 @@
 // The ad objects that the SDK hands out: a banner view, an interstitial, a
 // rewarded interstitial and an app-open ad. Handlers are called on the SDK's
 // own thread; whoever attaches them hands real work to the main loop
-// (AdsSdk::RunOnMainLoop). After Destroy an ad raises no further events.
+// (AdsSdk::RunOnMainLoop) and never calls back into the ad raising the
+// event. After Destroy an ad raises no further events.
 #pragma once
 
 #include <functional>

@@ -57,7 +57,7 @@ void RaisePresentFailure(DesktopAdsSdk& sdk, const SharedFullScreenHandlers& han
 
 class DesktopInterstitial final : public InterstitialAd {
  public:
-  DesktopInterstitial(DesktopAdsSdk& sdk) : sdk_(sdk) {}
+  explicit DesktopInterstitial(DesktopAdsSdk& sdk) : sdk_(sdk) {}
   void SetHandlers(InterstitialHandlers handlers) override { handlers_->Set(std::move(handlers)); }
   void Load(const AdRequest&) override {
     sdk_.events().Post(sdk_.options().loadSeconds, [handlers = handlers_, loaded = loaded_] {
@@ -200,7 +200,7 @@ void DesktopAdsSdk::Initialize(std::function<void()> onComplete) {
 
 std::shared_ptr<BannerView> DesktopAdsSdk::CreateBanner(const std::string&, AdSize size, AdPosition position) {
   auto banner = std::make_shared<DesktopBanner>(*this, size, position);
-  TrackBanner(banner);
+  banners_.push_back(banner);
   return banner;
 }
 
@@ -224,8 +224,6 @@ bool DesktopAdsSdk::OpenPanel(PanelRequest request) {
   panel_->remaining = panel_->request.countdownSeconds;
   return true;
 }
-
-void DesktopAdsSdk::TrackBanner(std::weak_ptr<DesktopBanner> banner) { banners_.push_back(std::move(banner)); }
 
 void DesktopAdsSdk::Update(float unscaledDeltaTime) {
   if (Input::focusLost()) ReportAppState(AppState::Background);

@@ -55,7 +55,6 @@ class DesktopAdsSdk final : public AdsSdk {
   };
   // False when another full-screen ad is already on screen.
   bool OpenPanel(PanelRequest request);
-  void TrackBanner(std::weak_ptr<DesktopBanner> banner);
   AdEventThread& events() { return events_; }
   const DesktopAdsOptions& options() const { return options_; }
 
