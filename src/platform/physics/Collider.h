@@ -2,6 +2,7 @@
 // the collider is a static body (moving its transform teleports it); under a
 // Rigidbody it becomes part of that body's compound shape. A trigger never
 // collides: it reports OnTriggerEnter/Stay/Exit when a moving body overlaps it.
+// A collider that is deactivated or destroyed just leaves: no exit is sent.
 #pragma once
 
 #include <memory>

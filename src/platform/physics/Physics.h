@@ -1,7 +1,8 @@
 // Scene queries and world settings of the running PhysicsSystem. Without one
 // the queries hit nothing. Layers are GameObject::layer() values 0..31; a
 // layer mask has bit n set to include layer n. Queries see every body placed
-// so far, including ones created in this frame.
+// so far, including ones created in this frame; a body whose transform game
+// code moved is found at its new place from the next physics step.
 #pragma once
 
 #include <cstdint>
