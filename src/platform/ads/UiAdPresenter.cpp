@@ -85,8 +85,9 @@ GameObject* UiAdPresenter::BannerStrip(size_t index) {
   while (banners_.size() <= index) {
     GameObject* strip = Child(("AdBanner" + std::to_string(banners_.size())).c_str(), *bannerLayer_);
     Fill(*strip, kBannerColour);
-    Label(*Child("AdBannerLabel", *strip), 24);
-    strip->GetComponent<RectTransform>()->Stretch();
+    GameObject* label = Child("AdBannerLabel", *strip);
+    label->GetComponent<RectTransform>()->Stretch();
+    Label(*label, 24);
     banners_.push_back(strip);
   }
   return banners_[index].get();
