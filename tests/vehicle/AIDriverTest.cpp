@@ -149,3 +149,27 @@ TEST(AIDriver, PassesASlowerTruckAhead) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(WaypointContainer, ChildrenInOrderOpenOrClosed) {
+  Engine engine;
+  auto* route = GameObject::Create("Route")->AddComponent<WaypointContainer>();
+  for (float x : {0.0f, 10.0f, 20.0f}) route->AddWaypoint({x, 0, 0});
+  EXPECT_EQ(route->count(), 3);
+  EXPECT_EQ(route->position(1), glm::vec3(10, 0, 0));
+  EXPECT_EQ(route->Nearest({14, 0, 3}), 1);
+  struct Case {
+    bool closed;
+    int index, next, previous;
+  };
+  for (Case c : {Case{true, 2, 0, 1}, Case{true, 0, 1, 2}, Case{false, 2, -1, 1}, Case{false, 0, 1, -1}}) {
+    route->closed = c.closed;
+    EXPECT_EQ(route->Next(c.index), c.next) << "closed " << c.closed << " index " << c.index;
+    EXPECT_EQ(route->Previous(c.index), c.previous) << "closed " << c.closed << " index " << c.index;
+  }
+}
+
+}  // namespace
+}  // namespace tf

@@ -172,3 +172,31 @@ TEST(Driving, EffectHooksReportSlipAndRpmUnlessSettingsForbid) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+float StoppingDistanceOn(const char* surface) {
+  TestTrackOptions ground = test::FlatGround();
+  ground.surface = surface;
+  test::VehicleWorld world(ground);
+  VehicleController* truck = world.SpawnOnGround();
+  truck->maxspeed = 70;
+  world.input.values.throttle = 1;
+  world.RunUntil(30, [&] { return truck->currentSpeed() >= 66; });
+  glm::vec3 start = truck->transform().position();
+  world.input.values = {.brake = 1};
+  world.RunUntil(20, [&] { return truck->forwardSpeed() < 0.5f; });
+  EXPECT_EQ(truck->wheels().state(0).surface, SurfaceFromName(surface));
+  return glm::length(truck->transform().position() - start);
+}
+
+TEST(Driving, SurfaceGripDecidesTheStoppingDistance) {
+  float road = StoppingDistanceOn("road"), mud = StoppingDistanceOn("mud"), ice = StoppingDistanceOn("ice");
+  std::printf("stopping from 66 km/h: road %.1f m, mud %.1f m, ice %.1f m\n", road, mud, ice);
+  EXPECT_LT(road * 1.3f, mud);
+  EXPECT_LT(mud * 1.5f, ice);
+}
+
+}  // namespace
+}  // namespace tf

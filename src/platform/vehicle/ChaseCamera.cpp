@@ -19,7 +19,10 @@ float Ease(float rate, float dt) { return 1.0f - std::exp(-rate * dt); }
 
 }  // namespace
 
-void ChaseCamera::Awake() { camera_ = GameObject::Create("Camera", &transform()); }
+void ChaseCamera::Awake() {
+  Transform* existing = transform().Find("Camera");
+  camera_ = existing ? &existing->gameObject() : GameObject::Create("Camera", &transform());
+}
 
 void ChaseCamera::SetTarget(Transform* target) {
   target_ = target ? &target->gameObject() : nullptr;

@@ -2,8 +2,8 @@
 // frame: the position eases towards a point `distance` behind the target's
 // heading and `height` above it, the view eases towards the target. It pulls
 // in when terrain or a wall is between the target and the camera and never
-// sinks below the ground. The child object "Camera" carries the renderer's
-// camera. Game code may move the rig (start introductions); it follows again
+// sinks below the ground. The child object "Camera" (made on Awake unless the
+// rig already has one) carries the renderer's camera. Game code may move the rig (start introductions); it follows again
 // from wherever it was put, and snaps when the target jumps far away.
 #pragma once
 

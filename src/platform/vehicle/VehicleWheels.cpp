@@ -38,7 +38,7 @@ Surface SurfaceOf(const Collider* collider) {
 
 }  // namespace
 
-void VehicleWheels::AddWheel(const WheelSpec& spec) { wheels_.push_back(Wheel{spec, {}, {}}); }
+void VehicleWheels::AddWheel(const WheelSpec& spec) { wheels_.push_back(Wheel{spec, spec.visual, {}, {}}); }
 
 void VehicleWheels::ReleaseCommands() {
   for (Wheel& w : wheels_) w.command = {};
@@ -46,17 +46,6 @@ void VehicleWheels::ReleaseCommands() {
 
 int VehicleWheels::groundedCount() const {
   return static_cast<int>(std::count_if(wheels_.begin(), wheels_.end(), [](const Wheel& w) { return w.state.grounded; }));
-}
-
-float VehicleWheels::meanForwardSpeed() const {
-  float sum = 0;
-  int grounded = 0;
-  for (const Wheel& w : wheels_) {
-    if (!w.state.grounded) continue;
-    sum += w.state.forwardSpeed;
-    ++grounded;
-  }
-  return grounded ? sum / grounded : 0.0f;
 }
 
 float VehicleWheels::skidIntensity(int index) const {
@@ -171,8 +160,8 @@ void VehicleWheels::LateUpdate() {
 }
 
 void VehicleWheels::PlaceVisual(const Wheel& w) const {
-  if (!w.spec.visual) return;
-  Transform& visual = w.spec.visual->transform();
+  if (!w.visual) return;
+  Transform& visual = w.visual->transform();
   float hang = tuning.suspensionTravel - w.state.compression;
   visual.SetLocalPosition(w.spec.mount - glm::vec3(0, hang, 0));
   visual.SetLocalRotation(glm::angleAxis(glm::radians(w.command.steerAngle), glm::vec3(0, 1, 0)) *

@@ -67,8 +67,6 @@ class VehicleWheels : public Component {
   void ReleaseCommands();
 
   int groundedCount() const;
-  // Mean contact speed along the heading of the grounded wheels (m/s).
-  float meanForwardSpeed() const;
   // Effect hooks: 0 when VehicleSettings turns skid marks / particles off.
   float skidIntensity(int index) const;
   float dustIntensity(int index) const;
@@ -80,6 +78,7 @@ class VehicleWheels : public Component {
  private:
   struct Wheel {
     WheelSpec spec;
+    Ref<GameObject> visual;  // the spec's pointer, safe if the visual is destroyed
     WheelCommand command;
     WheelState state;
   };

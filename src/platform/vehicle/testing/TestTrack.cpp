@@ -112,7 +112,7 @@ TestTrack BuildTestTrack(const TestTrackOptions& options) {
   track.terrain->SetTag("Ground");
   track.terrain->transform().SetPosition({origin, 0, origin});
   auto* ground = track.terrain->AddComponent<TerrainCollider>();
-  ground->SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{0.8f, 0.8f, 0.0f, "dirt"}));
+  ground->SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{0.8f, 0.8f, 0.0f, options.surface}));
   ground->SetHeights(options.gridSize, options.gridSize, options.cellSize, std::move(heights));
 
   auto addRoute = [&](const char* name, bool closed, int count, glm::vec2 (*shape)(float)) {

@@ -1,5 +1,5 @@
 // A small procedural driving ground for tests, benchmarks and examples: a
-// bumpy, gently rolling dirt heightfield, a closed route (an uneven loop with
+// bumpy, gently rolling heightfield (dirt unless told otherwise), a closed route (an uneven loop with
 // bends of several radii and a jump ramp) and an open route (an S through the
 // middle), static boxes beside the loop, and "Water" trigger volumes across
 // it. Everything is built from a seed, so runs repeat exactly.
@@ -25,6 +25,7 @@ struct TestTrackOptions {
   int waterVolumes = 2;      // across the loop
   int scatteredTriggers = 0; // further trigger volumes anywhere
   bool ramp = true;          // a jump ramp on the loop's long straight
+  const char* surface = "dirt";  // PhysicsMaterial name of the ground
   unsigned seed = 7;
 };
 
