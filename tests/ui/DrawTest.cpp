@@ -9,6 +9,7 @@
 #include "platform/text/LocalizeText.h"
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/Icons.h"
+#include "platform/ui/OverlayBatcher.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
@@ -219,6 +220,30 @@ TEST_F(Drawing, SampleMenuRasterises) {
   Resize(854, 480);
   OverlayImage shot = Rasterize(ui->overlay(), 854, 480, {0.35f, 0.5f, 0.3f, 1});
   EXPECT_TRUE(SavePng(shot, "ui_sample.png"));
+  // Panel, buttons and icons share the sheet; the labels share the atlas.
+  EXPECT_LE(ui->overlay().batches().size(), 4u);
+}
+
+TEST(OverlayBatcher, MergesOnlyWhereNothingInBetweenOverlaps) {
+  OverlayImage a, b;
+  // Colours tell the images apart in the pictures compared below.
+  auto quad = [&](OverlayList& l, const OverlayImage* img, float x) {
+    l.AddQuad(img, {x, 0}, {x + 10, 10}, {0, 0}, {1, 1}, img == &a ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 0, 1, 1));
+  };
+  struct Case {
+    float bx, cx;  // where the b quad and the second a quad sit (the first a quad is at 0)
+    std::size_t batches;
+  } cases[] = {{20, 40, 2}, {5, 40, 2}, {20, 15, 3}, {5, 8, 3}};
+  for (const Case& c : cases) {
+    OverlayList in;
+    quad(in, &a, 0);
+    quad(in, &b, c.bx);
+    quad(in, &a, c.cx);
+    OverlayList out = OverlayBatcher::Rebatch(in);
+    EXPECT_EQ(out.batches().size(), c.batches) << c.bx << " " << c.cx;
+    OverlayImage before = Rasterize(in, 64, 16, {0, 0, 0, 1}), after = Rasterize(out, 64, 16, {0, 0, 0, 1});
+    EXPECT_EQ(before.rgba, after.rgba);
+  }
 }
 
 }  // namespace

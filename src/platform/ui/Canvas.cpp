@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/LiveList.h"
 
 namespace tf {
 
@@ -13,6 +14,11 @@ float Canvas::ScaleFor(glm::vec2 window, glm::vec2 reference, float match) {
   float logW = std::log2(window.x / reference.x), logH = std::log2(window.y / reference.y);
   return std::exp2(logW + (logH - logW) * t);
 }
+
+Canvas::~Canvas() { LiveList<Canvas>::Remove(this); }
+void Canvas::OnEnable() { LiveList<Canvas>::Add(this); }
+void Canvas::OnDisable() { LiveList<Canvas>::Remove(this); }
+const std::vector<Canvas*>& Canvas::all() { return LiveList<Canvas>::items(); }
 
 void Canvas::Layout(glm::vec2 window) {
   scale_ = ScaleFor(window, referenceResolution, matchWidthOrHeight);

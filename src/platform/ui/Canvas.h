@@ -6,6 +6,8 @@
 // hierarchy draw on top.
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -22,9 +24,15 @@ class Canvas final : public Component {
   // Window pixels per reference unit for a window of that size.
   static float ScaleFor(glm::vec2 window, glm::vec2 reference, float match);
   float scaleFactor() const { return scale_; }
+  // Every enabled canvas on an active object.
+  static const std::vector<Canvas*>& all();
   // The whole window, laid out by the UiSystem.
   const UiRect& rect() const { return rect_; }
   void Layout(glm::vec2 window);
+
+  ~Canvas() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float scale_ = 1.0f;

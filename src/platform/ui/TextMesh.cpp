@@ -3,8 +3,14 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LiveList.h"
 
 namespace tf {
+
+TextMesh::~TextMesh() { LiveList<TextMesh>::Remove(this); }
+void TextMesh::OnEnable() { LiveList<TextMesh>::Add(this); }
+void TextMesh::OnDisable() { LiveList<TextMesh>::Remove(this); }
+const std::vector<TextMesh*>& TextMesh::all() { return LiveList<TextMesh>::items(); }
 
 void TextMesh::Prepare(float scale) {
   visible_ = false;

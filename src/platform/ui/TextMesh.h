@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -39,6 +40,12 @@ class TextMesh final : public Component, public TextLabel {
   // Window position of the label's anchor point (valid after Prepare when visible()).
   glm::vec2 screenPosition() const { return screen_; }
   bool visible() const { return visible_; }
+  // Every enabled floating label on an active object.
+  static const std::vector<TextMesh*>& all();
+
+  ~TextMesh() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   std::string text_;

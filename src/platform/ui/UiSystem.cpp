@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/OverlayBatcher.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/UiScriptCommands.h"
@@ -50,13 +51,15 @@ bool UiSystem::IsVisible(const GameObject& object) {
 void UiSystem::Layout() {
   placed_.clear();
   std::vector<Canvas*> canvases;
-  for (Canvas* c : FindObjectsOfType<Canvas>()) {
+  for (Canvas* c : Canvas::all()) {
     const Transform* parent = c->transform().parent();
     // Only root canvases; a canvas inside another is laid out as part of it.
-    if (c->enabled() && !(parent && parent->gameObject().GetComponentInParent<Canvas>())) canvases.push_back(c);
+    if (!(parent && parent->gameObject().GetComponentInParent<Canvas>())) canvases.push_back(c);
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->gameObject().serial() < b->gameObject().serial();
+  });
   glm::vec2 window(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   for (Canvas* c : canvases) {
     c->Layout(window);
@@ -146,7 +149,7 @@ void UiSystem::Render() {
   overlay_.Clear();
   Layout();
   float windowScale = Canvas::ScaleFor({Screen::width(), Screen::height()}, {1280, 720}, 0.5f);
-  std::vector<TextMesh*> labels = FindObjectsOfType<TextMesh>();
+  const std::vector<TextMesh*>& labels = TextMesh::all();
   // Every label is laid out before anything is drawn: layout may grow the atlas.
   for (const Placed& p : placed_)
     for (Graphic* g : p.object->GetComponents<Graphic>())
@@ -161,6 +164,7 @@ void UiSystem::Render() {
     if (auto* field = p.object->GetComponent<InputField>()) field->DrawCaret(p.scale, overlay_);
   }
   BusyIndicator::Draw(windowScale, overlay_);
+  overlay_ = OverlayBatcher::Rebatch(overlay_);
   if (auto* renderer = Engine::Get().GetSystem<RenderSystem>())
     for (const OverlayBatch& b : overlay_.batches()) renderer->overlay().AddTriangles(b.image, b.vertices, b.clip);
 }
