@@ -6,6 +6,7 @@
 
 #include "AdsFixture.h"
 #include "platform/ads/DesktopAds.h"
+#include "platform/ads/OverlayAdPresenter.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -139,6 +140,27 @@ TEST_F(DesktopAds, RegainingWindowFocusShowsTheHeldAppOpenAd) {
   EXPECT_TRUE(RunUntil([&] { return ads.isShowingAppOpen(); }));
   sdk_->PressClose();
   EXPECT_TRUE(RunUntil([&] { return !ads.isShowingAppOpen() && !sdk_->panelOpen(); }));
+}
+
+TEST_F(DesktopAds, WithoutAUiThePanelIsDrawnAsOverlayQuadsAndClosesOnAPointerTap) {
+  OverlayList overlay;
+  engine_->AddSystem(std::make_unique<InputSystem>());
+  DesktopAdsSdk& sdk = InstallDesktopAds(*engine_, DesktopAdsOptions{.loadSeconds = 0.01f},
+                                         [&overlay] { return &overlay; });
+  sdk.LoadAppOpenAd("unit", AdOrientation::LandscapeLeft, {}, [&sdk](std::shared_ptr<AppOpenAd> ad, auto) {
+    sdk.RunOnMainLoop([ad] { ad->Show(); });
+  });
+  ASSERT_TRUE(RunUntil([&] { return sdk.panelOpen(); }));
+  overlay.Clear();
+  Frame();
+  EXPECT_FALSE(overlay.batches().empty());
+
+  const glm::vec4 close = OverlayAdPresenter::CloseButtonRect();
+  const glm::vec2 centre{(close.x + close.z) / 2, (close.y + close.w) / 2};
+  Input::InjectPointer(1, centre, true);
+  Frame();
+  Input::InjectPointer(1, centre, false);
+  EXPECT_TRUE(RunUntil([&] { return !sdk.panelOpen(); }));
 }
 
 }  // namespace
