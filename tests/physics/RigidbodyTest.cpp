@@ -167,6 +167,32 @@ TEST_F(Bodies, ChildCollidersJoinTheParentBody) {
   EXPECT_EQ(hit.collider->name(), "Cab");
 }
 
+TEST_F(Bodies, DeactivatedBodyLeavesTheWorldAndComesBackWhole) {
+  GameObject* truck = StaticBox("Truck", {0, 0, 0}, {2, 1, 4});
+  Rigidbody* rb = truck->AddComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  GameObject* cab = StaticBox("Cab", {0, 1, 1}, {2, 1, 2});
+  cab->transform().SetParent(&truck->transform());
+  RaycastHit hit;
+  auto hitBody = [&] { return Physics::Raycast({0, 10, 1}, {0, -1, 0}, hit, 20.0f) ? hit.rigidbody : nullptr; };
+  // Made static, then re-parented: the cab joins the body at the next step.
+  EXPECT_EQ(hitBody(), nullptr);
+  Step();
+  EXPECT_EQ(hitBody(), rb);
+  truck->SetActive(false);
+  EXPECT_FALSE(Physics::Raycast({0, 10, 1}, {0, -1, 0}, hit, 20.0f));
+  truck->SetActive(true);
+  EXPECT_EQ(hitBody(), rb);
+  EXPECT_EQ(hit.collider->name(), "Cab");
+  rb->SetVelocity({0, 0, 1});
+  Step(50);
+  EXPECT_NEAR(cab->transform().position().z, 2.0f, 0.03f);
+  // Taken off again, it stays behind as a static collider.
+  cab->transform().SetParent(nullptr);
+  Step(50);
+  EXPECT_EQ(hitBody(), nullptr);
+}
+
 TEST_F(Bodies, TriggerOnABodyRidesWithItAndIgnoresItsOwnBody) {
   Rigidbody* truck = Coaster("Truck", {-4, 0, 0}, {5, 0, 0});
   GameObject* sensor = GameObject::Create("Sensor", &truck->transform());

@@ -26,6 +26,8 @@ struct BulletBody {
   Rigidbody* rigidbody = nullptr;
   // Rigid: the compound's children in order. Otherwise the one collider.
   std::vector<Collider*> colliders;
+  // Rigid: each child's parent transform when compounded, to notice re-parenting.
+  std::vector<const Transform*> childParents;
   int layer = 0;
   // The transform's changeStamp when the body last matched it.
   std::uint64_t stamp = ~std::uint64_t(0);

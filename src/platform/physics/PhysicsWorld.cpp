@@ -207,14 +207,34 @@ void PhysicsWorld::MoveToTransform(BulletBody& b) {
   if (!rigid.isKinematicObject()) rigid.activate();
 }
 
+// A static collider or trigger that game code re-parented may now belong to
+// another body (or to none).
+bool PhysicsWorld::ChangedOwner(const BulletBody& b) {
+  if (b.kind == BodyKind::Rigid) {
+    for (std::size_t i = 0; i < b.colliders.size(); ++i)
+      if (b.colliders[i]->transform().parent() != b.childParents[i]) return true;
+    return false;
+  }
+  Rigidbody* owner = b.colliders.front()->attachedRigidbody();
+  return b.kind == BodyKind::Static ? owner != nullptr : owner != b.rigidbody;
+}
+
 void PhysicsWorld::SyncFromTransforms(float dt) {
+  std::vector<Collider*> regrouped;
+  std::vector<Rigidbody*> regroupedBodies;
   for (BulletBody* b : bodies_) {
     Transform& t = b->transform();
     if (int layer = t.gameObject().layer(); layer != b->layer) {
       b->layer = layer;
       ReAdd(*b);
     }
-    if (t.changeStamp() != b->stamp) MoveToTransform(*b);
+    if (b->kind == BodyKind::Rigid && ChangedOwner(*b)) regroupedBodies.push_back(b->rigidbody);
+    if (t.changeStamp() != b->stamp) {
+      if (b->kind != BodyKind::Rigid && ChangedOwner(*b))
+        regrouped.push_back(b->colliders.front());
+      else
+        MoveToTransform(*b);
+    }
     btRigidBody* rigid = b->rigid();
     if (!rigid || rigid->isKinematicObject() || !rigid->isActive()) continue;
     const Rigidbody& rb = *b->rigidbody;
@@ -224,6 +244,8 @@ void PhysicsWorld::SyncFromTransforms(float dt) {
     b->preStepVelocity = ToGlm(rigid->getLinearVelocity());
     b->preStepAngularVelocity = ToGlm(rigid->getAngularVelocity());
   }
+  for (Rigidbody* rb : regroupedBodies) RefreshRigidbody(*rb);
+  for (Collider* c : regrouped) RefreshCollider(*c);
 }
 
 void PhysicsWorld::WriteToTransforms() {
@@ -373,11 +395,13 @@ void PhysicsWorld::ClearCompound(Rigidbody& rb) {
   while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
   for (Collider* c : b.colliders) c->compoundOwner_ = nullptr;
   b.colliders.clear();
+  b.childParents.clear();
 }
 
 void PhysicsWorld::BuildCompound(Rigidbody& rb, const Collider* leaving) {
-  ClearCompound(rb);
   BulletBody& b = *rb.body_;
+  std::vector<Collider*> before = b.colliders;
+  ClearCompound(rb);
   const Transform& root = rb.transform();
   glm::quat toLocal = glm::inverse(root.rotation());
   struct Part {
@@ -416,6 +440,7 @@ void PhysicsWorld::BuildCompound(Rigidbody& rb, const Collider* leaving) {
     btCollisionShape* shape = p.collider->shape_->shape.get();
     b.compound->addChildShape(btTransform(ToBt(p.rotation), ToBt(offset)), shape);
     b.colliders.push_back(p.collider);
+    b.childParents.push_back(p.collider->transform().parent());
     p.collider->compoundOwner_ = &rb;
     // Each child's share of the mass, its inertia turned into the body frame, plus the parallel-axis term.
     float share = totalVolume > 0.0f ? p.collider->shape_->volume / totalVolume : 1.0f / float(parts.size());
@@ -451,6 +476,9 @@ void PhysicsWorld::BuildCompound(Rigidbody& rb, const Collider* leaving) {
                                    frozen(RigidbodyConstraints::FreezeRotationZ)));
   rigid.setDamping(0.0f, 0.0f);
   rigid.updateInertiaTensor();
+  // Colliders that left the body (re-parented away) stay behind on their own.
+  for (Collider* c : before)
+    if (c != leaving && !c->compoundOwner_) PlaceCollider(*c);
 }
 
 Bounds PhysicsWorld::BoundsOf(const Collider& c) {

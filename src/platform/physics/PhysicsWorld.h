@@ -77,6 +77,7 @@ class PhysicsWorld {
   void BuildCompound(Rigidbody& body, const Collider* leaving);
   void ClearCompound(Rigidbody& body);
   void RepointTriggers(Rigidbody& body);
+  static bool ChangedOwner(const BulletBody& body);
   // Moves bodies whose transforms game code changed and applies drag.
   void SyncFromTransforms(float dt);
   void WriteToTransforms();
