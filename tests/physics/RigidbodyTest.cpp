@@ -167,7 +167,7 @@ TEST_F(Bodies, ChildCollidersJoinTheParentBody) {
   EXPECT_EQ(hit.collider->name(), "Cab");
 }
 
-TEST_F(Bodies, DeactivatedBodyLeavesTheWorldAndComesBackWhole) {
+TEST_F(Bodies, CompoundFollowsActivationAndReparenting) {
   GameObject* truck = StaticBox("Truck", {0, 0, 0}, {2, 1, 4});
   Rigidbody* rb = truck->AddComponent<Rigidbody>();
   rb->SetUseGravity(false);
