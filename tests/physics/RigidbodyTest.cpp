@@ -89,7 +89,7 @@ TEST_F(Bodies, BallRestsOnTheHeightfieldAtTheSampledHeight) {
   EXPECT_NEAR(p.y, terrain->SampleHeight(p) + 0.5f, 0.01f);
 }
 
-TEST_F(Bodies, BadHeightsAreRejectedAndTheOldGridKept) {
+TEST_F(Bodies, BadDimensionsAreRejectedAndTheOldOnesKept) {
   GameObject* land = GameObject::Create("Land");
   auto* terrain = land->AddComponent<TerrainCollider>();
   terrain->SetHeights(2, 2, 1.0f, {0, 0, 0, 0});
@@ -98,6 +98,21 @@ TEST_F(Bodies, BadHeightsAreRejectedAndTheOldGridKept) {
   terrain->SetHeights(2, 2, 1.0f, {0, NAN, 0, 0});
   EXPECT_EQ(terrain->columns(), 2);
   EXPECT_EQ(terrain->cellSize(), 1.0f);
+
+  auto* sphere = land->AddComponent<SphereCollider>();
+  sphere->SetRadius(-1.0f);
+  sphere->SetRadius(NAN);
+  EXPECT_EQ(sphere->radius(), 0.5f);
+  auto* capsule = land->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.0f);
+  capsule->SetHeight(-2.0f);
+  capsule->SetDirection(3);
+  EXPECT_EQ(capsule->radius(), 0.5f);
+  EXPECT_EQ(capsule->height(), 2.0f);
+  EXPECT_EQ(capsule->direction(), 1);
+  auto* box = land->AddComponent<BoxCollider>();
+  box->SetSize({1, -1, 1});
+  EXPECT_EQ(box->size(), glm::vec3(1.0f));
 }
 
 TEST_F(Bodies, KinematicBodyFollowsItsTransformAndPushes) {

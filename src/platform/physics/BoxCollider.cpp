@@ -1,9 +1,5 @@
 #include "platform/physics/BoxCollider.h"
 
-#include <string>
-
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/physics/BulletShape.h"
 
 namespace tf {
@@ -14,10 +10,8 @@ constexpr float kMinHalfExtent = 0.005f;
 }  // namespace
 
 void BoxCollider::SetSize(const glm::vec3& size) {
-  if (!(size.x >= 0.0f && size.y >= 0.0f && size.z >= 0.0f)) {
-    Log("BoxCollider on '" + name() + "': size must not be negative");
-    return;
-  }
+  for (int axis = 0; axis < 3; ++axis)
+    if (!CheckDimension("box size", size[axis], true)) return;
   size_ = size;
   ShapeChanged();
 }

@@ -11,19 +11,13 @@
 namespace tf {
 
 void CapsuleCollider::SetRadius(float radius) {
-  if (!(radius > 0.0f)) {
-    Log("CapsuleCollider on '" + name() + "': radius must be > 0, got " + std::to_string(radius));
-    return;
-  }
+  if (!CheckDimension("capsule radius", radius)) return;
   radius_ = radius;
   ShapeChanged();
 }
 
 void CapsuleCollider::SetHeight(float height) {
-  if (!(height >= 0.0f)) {
-    Log("CapsuleCollider on '" + name() + "': height must not be negative, got " + std::to_string(height));
-    return;
-  }
+  if (!CheckDimension("capsule height", height, true)) return;
   height_ = height;
   ShapeChanged();
 }

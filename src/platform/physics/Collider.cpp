@@ -1,6 +1,9 @@
 #include "platform/physics/Collider.h"
 
+#include <string>
+
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/physics/BulletBody.h"
 #include "platform/physics/BulletShape.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -54,6 +57,13 @@ void Collider::SetCenter(const glm::vec3& local) {
 }
 
 void Collider::ShapeChanged() { Refresh(); }
+
+bool Collider::CheckDimension(std::string_view field, float value, bool allowZero) const {
+  if (value > 0.0f || (allowZero && value == 0.0f)) return true;
+  Log("Collider on '" + name() + "': " + std::string(field) + (allowZero ? " must not be negative" : " must be > 0") +
+      ", got " + std::to_string(value));
+  return false;
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (const Transform* t = &transform(); t; t = t->parent())

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -46,6 +47,8 @@ class Collider : public Component {
   virtual std::unique_ptr<BulletShape> CreateShape(const glm::vec3& scale) const = 0;
   // Subclasses call this when their dimensions change.
   void ShapeChanged();
+  // True if value is > 0 (>= 0 with allowZero); else logs the field and value.
+  bool CheckDimension(std::string_view field, float value, bool allowZero = false) const;
 
  private:
   // Rebuilds the placed collider after a change of shape, centre or trigger flag.

@@ -1,20 +1,13 @@
 #include "platform/physics/SphereCollider.h"
 
-#include <string>
-
 #include <glm/gtc/constants.hpp>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/physics/BulletShape.h"
 
 namespace tf {
 
 void SphereCollider::SetRadius(float radius) {
-  if (!(radius > 0.0f)) {
-    Log("SphereCollider on '" + name() + "': radius must be > 0, got " + std::to_string(radius));
-    return;
-  }
+  if (!CheckDimension("sphere radius", radius)) return;
   radius_ = radius;
   ShapeChanged();
 }
