@@ -17,9 +17,9 @@ struct Level {
 
 // Level 0 for small devices, 1 for the rest, 2 for desktops.
 constexpr std::array<Level, 3> kLevels{{
-    {"Fast", 1024, 60.0f, 160.0f, 0.5f, false},
-    {"Good", 2048, 90.0f, 300.0f, 1.0f, false},
-    {"Best", 4096, 130.0f, 600.0f, 1.0f, true},
+    {"Fast", 1024, 50.0f, 160.0f, 0.5f, false},
+    {"Good", 1024, 70.0f, 300.0f, 1.0f, false},
+    {"Best", 2048, 110.0f, 600.0f, 1.0f, true},
 }};
 
 int g_level = 1;

@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kShadowUnit = 2;
 // Casters this far behind the shadow volume (towards the sun) still cast into it.
-constexpr float kShadowCasterReach = 150.0f;
+constexpr float kShadowCasterReach = 60.0f;
 
 bool SameBatch(const auto& a, const auto& b) {
   return a.mesh->get() == b.mesh->get() && a.subMesh == b.subMesh && a.material == b.material;
@@ -34,15 +35,67 @@ SceneRenderer::~SceneRenderer() {
   if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
 }
 
+namespace {
+
+enum Feature : unsigned { kLit = 1, kShadows = 2, kSoft = 4, kDecal = 8, kGloss = 16, kFog = 32, kFogExp = 64 };
+
+std::string Defines(unsigned features) {
+  static const std::pair<unsigned, const char*> names[] = {{kLit, "LIT"},     {kShadows, "SHADOWS"}, {kSoft, "SOFT"},
+                                                           {kDecal, "DECAL"}, {kGloss, "GLOSS"},     {kFog, "FOG"},
+                                                           {kFogExp, "FOG_EXP"}};
+  std::string out;
+  for (const auto& [bit, name] : names)
+    if (features & bit) out += std::string("#define ") + name + "\n";
+  return out;
+}
+
+}  // namespace
+
 bool SceneRenderer::Init(bool gles, std::string& error) {
-  if (!lit_.Build("lit", ShaderSources::kLitVertex, ShaderSources::kLitFragment, gles, error)) return false;
+  gles_ = gles;
   if (!depth_.Build("depth", ShaderSources::kDepthVertex, ShaderSources::kDepthFragment, gles, error)) return false;
-  lit_.Use();
-  lit_.Set("uMainTex", 0);
-  lit_.Set("uDecalTex", 1);
-  lit_.Set("uShadowMap", kShadowUnit);
+  // Build every feature at once now, so a broken shader shows at start-up.
+  ShaderProgram all;
+  if (!all.Build("lit", ShaderSources::kLitVertex, ShaderSources::kLitFragment, gles, error,
+                 Defines(kLit | kShadows | kSoft | kDecal | kGloss | kFog)))
+    return false;
   glGenBuffers(1, &instanceBuffer_);
   return true;
+}
+
+ShaderProgram* SceneRenderer::ProgramFor(const Material& m, const FrameView& view) {
+  unsigned f = 0;
+  if (m.shader() == ShaderKind::Lit) {
+    f |= kLit;
+    if (view.shadows) f |= kShadows;
+    if (view.shadows && view.light->shadows == LightShadows::Soft && QualitySettings::softShadows()) f |= kSoft;
+    if (m.GetFloat("_Glossiness") > 0) f |= kGloss;
+  }
+  if (m.GetTexture("_DecalTex")) f |= kDecal;
+  if (view.fog.w > 1.5f) f |= kFogExp;
+  else if (view.fog.w > 0.5f) f |= kFog;
+  Variant& v = variants_[f];
+  if (!v.program && v.frame == -1) {
+    v.program = std::make_unique<ShaderProgram>();
+    std::string error;
+    if (!v.program->Build("lit", ShaderSources::kLitVertex, ShaderSources::kLitFragment, gles_, error, Defines(f))) {
+      Log("Renderer: " + error);
+      v.program.reset();
+    } else {
+      v.program->Use();
+      v.program->Set("uMainTex", 0);
+      v.program->Set("uDecalTex", 1);
+      v.program->Set("uShadowMap", kShadowUnit);
+    }
+    v.frame = 0;
+  }
+  if (!v.program) return nullptr;
+  v.program->Use();
+  if (v.frame != frame_) {
+    SetFrameUniforms(*v.program, view);
+    v.frame = frame_;
+  }
+  return v.program.get();
 }
 
 void SceneRenderer::EnsureShadowMap(int size) {
@@ -119,22 +172,27 @@ void SceneRenderer::SortBatchesNearFirst() {
   items_.swap(sorted_);
 }
 
-void SceneRenderer::Draw(ShaderProgram& program, GpuCache& gpu, bool withMaterials, bool countAsShadow) {
+void SceneRenderer::Draw(GpuCache& gpu, const FrameView* view) {
   if (items_.empty()) return;
   instances_.clear();
   for (const Item& item : items_) instances_.push_back(*item.model);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(glm::mat4)), instances_.data(),
                GL_STREAM_DRAW);
-  program.Use();
   const Material* bound = nullptr;
+  ShaderProgram* program = view ? nullptr : &depth_;
   for (std::size_t first = 0; first < items_.size();) {
     std::size_t last = first + 1;
     while (last < items_.size() && SameBatch(items_[first], items_[last])) ++last;
     const Item& item = items_[first];
-    if (withMaterials && item.material != bound) {
-      BindMaterial(*item.material, gpu);
+    if (view && item.material != bound) {
+      program = ProgramFor(*item.material, *view);
+      if (program) BindMaterial(*item.material, *program, gpu);
       bound = item.material;
+    }
+    if (!program) {
+      first = last;
+      continue;
     }
     const GpuCache::GpuMesh& gm = gpu.MeshFor(*item.mesh);
     glBindVertexArray(gm.vao);
@@ -147,30 +205,32 @@ void SceneRenderer::Draw(ShaderProgram& program, GpuCache& gpu, bool withMateria
     auto count = static_cast<GLsizei>(last - first);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.firstIndex) * 4), count);
-    (countAsShadow ? stats_.shadowDrawCalls : stats_.drawCalls)++;
-    if (!countAsShadow) {
+    if (view) {
+      ++stats_.drawCalls;
       stats_.instances += count;
       stats_.triangles += static_cast<std::size_t>(sm.indexCount / 3) * count;
+    } else {
+      ++stats_.shadowDrawCalls;
     }
     first = last;
   }
   glBindVertexArray(0);
 }
 
-void SceneRenderer::BindMaterial(const Material& m, GpuCache& gpu) {
+void SceneRenderer::BindMaterial(const Material& m, ShaderProgram& program, GpuCache& gpu) {
   TextureSlot main = m.slot("_MainTex");
   TextureSlot decal = m.slot("_DecalTex");
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, gpu.TextureFor(main.texture));
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, gpu.TextureFor(decal.texture));
-  lit_.Set("uMainST", glm::vec4(main.scale, main.offset));
-  lit_.Set("uDecalST", glm::vec4(decal.scale, decal.offset));
-  lit_.Set("uDecalOn", decal.texture ? 1.0f : 0.0f);
-  lit_.Set("uColor", m.color());
-  lit_.Set("uGloss", m.GetFloat("_Glossiness"));
-  lit_.Set("uEmission", m.GetFloat("_Emission"));
-  lit_.Set("uLit", m.shader() == ShaderKind::Lit ? 1.0f : 0.0f);
+  program.Set("uMainST", glm::vec4(main.scale, main.offset));
+  if (decal.texture) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, gpu.TextureFor(decal.texture));
+    program.Set("uDecalST", glm::vec4(decal.scale, decal.offset));
+  }
+  program.Set("uColor", m.color());
+  program.Set("uGloss", m.GetFloat("_Glossiness"));
+  program.Set("uEmission", m.GetFloat("_Emission"));
   switch (m.blend()) {
     case BlendMode::Opaque:
       glDisable(GL_BLEND);
@@ -187,24 +247,23 @@ void SceneRenderer::BindMaterial(const Material& m, GpuCache& gpu) {
   m.doubleSided() ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::SetLighting(const FrameView& view) {
-  lit_.Use();
-  lit_.Set("uViewProj", view.viewProjection);
-  lit_.Set("uCameraPos", view.cameraPosition);
-  lit_.Set("uSunDir", view.toSun);
-  lit_.Set("uSunColor", view.sunColor);
+void SceneRenderer::SetFrameUniforms(ShaderProgram& program, const FrameView& view) {
+  program.Set("uViewProj", view.viewProjection);
+  program.Set("uCameraPos", view.cameraPosition);
+  program.Set("uSunDir", view.toSun);
+  program.Set("uSunColor", view.sunColor);
   float ambient = RenderSettings::ambientIntensity;
-  lit_.Set("uAmbientSky", glm::vec3(RenderSettings::ambientSkyColor) * ambient);
-  lit_.Set("uAmbientGround", glm::vec3(RenderSettings::ambientGroundColor) * ambient);
-  lit_.Set("uFog", view.fog);
-  lit_.Set("uFogColor", view.fogColor);
-  lit_.Set("uShadowMatrix", view.shadowMatrix);
-  float texel = shadowSize_ > 0 ? 1.0f / static_cast<float>(shadowSize_) : 0.0f;
-  float strength = view.shadows && view.light ? view.light->shadowStrength : 0.0f;
-  bool soft = view.light && view.light->shadows == LightShadows::Soft && QualitySettings::softShadows();
-  lit_.Set("uShadow", glm::vec4(strength, texel, soft ? 1.0f : 0.0f, QualitySettings::shadowDistance()));
+  program.Set("uAmbientSky", glm::vec3(RenderSettings::ambientSkyColor) * ambient);
+  program.Set("uAmbientGround", glm::vec3(RenderSettings::ambientGroundColor) * ambient);
+  program.Set("uFog", view.fog);
+  program.Set("uFogColor", view.fogColor);
+  if (!view.shadows) return;
+  program.Set("uShadowMatrix", view.shadowMatrix);
+  float texel = 1.0f / static_cast<float>(shadowSize_);
+  program.Set("uShadow", glm::vec4(view.light->shadowStrength, texel, 0.0f, QualitySettings::shadowDistance()));
+  // About one and a half shadow texels in world units.
   float worldTexel = QualitySettings::shadowDistance() * 1.2f * texel;
-  lit_.Set("uShadowNormalOffset", worldTexel * 1.5f);
+  program.Set("uShadowNormalOffset", worldTexel * 1.5f);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 }
@@ -243,13 +302,14 @@ void SceneRenderer::RenderShadows(FrameView& view, GpuCache& gpu) {
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, size, size);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
+  // Front faces only: half the rasterising of drawing both.
+  glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   depth_.Use();
   depth_.Set("uViewProj", lightViewProjection);
-  Draw(depth_, gpu, false, true);
+  Draw(gpu, nullptr);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -260,19 +320,18 @@ void SceneRenderer::RenderShadows(FrameView& view, GpuCache& gpu) {
 }
 
 void SceneRenderer::RenderOpaque(const FrameView& view, GpuCache& gpu) {
+  ++frame_;
   Collect(Frustum(view.viewProjection), view, Pass::Opaque);
-  SetLighting(view);
   glDepthMask(GL_TRUE);
-  Draw(lit_, gpu, true, false);
+  Draw(gpu, &view);
   glEnable(GL_CULL_FACE);
 }
 
 void SceneRenderer::RenderTransparent(const FrameView& view, GpuCache& gpu) {
   Collect(Frustum(view.viewProjection), view, Pass::Transparent);
   if (items_.empty()) return;
-  SetLighting(view);
   glDepthMask(GL_FALSE);
-  Draw(lit_, gpu, true, false);
+  Draw(gpu, &view);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);

@@ -4,6 +4,7 @@
 // each group is one instanced draw.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,12 +54,21 @@ class SceneRenderer {
 
   void Collect(const Frustum& frustum, const FrameView& view, Pass pass);
   void SortBatchesNearFirst();
-  void Draw(ShaderProgram& program, GpuCache& gpu, bool withMaterials, bool countAsShadow);
-  void BindMaterial(const Material& material, GpuCache& gpu);
-  void SetLighting(const FrameView& view);
+  // Shadow pass with depth_ when view is null, else each material's lit variant.
+  void Draw(GpuCache& gpu, const FrameView* view);
+  // The lit program for this material in this frame (built on first use); null if it failed.
+  ShaderProgram* ProgramFor(const Material& material, const FrameView& view);
+  void BindMaterial(const Material& material, ShaderProgram& program, GpuCache& gpu);
+  void SetFrameUniforms(ShaderProgram& program, const FrameView& view);
   void EnsureShadowMap(int size);
 
-  ShaderProgram lit_;
+  struct Variant {
+    std::unique_ptr<ShaderProgram> program;  // null: failed to build
+    long frame = -1;                         // the frame its uniforms were set for
+  };
+  std::map<unsigned, Variant> variants_;
+  bool gles_ = false;
+  long frame_ = 0;
   ShaderProgram depth_;
   unsigned instanceBuffer_ = 0;
   unsigned shadowFbo_ = 0;

@@ -40,18 +40,19 @@ ShaderProgram::~ShaderProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-std::string ShaderProgram::WithPrefix(const char* body, bool gles) {
+std::string ShaderProgram::WithPrefix(const char* body, bool gles, const std::string& defines) {
   std::string prefix = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                               "precision highp sampler2DShadow;\n"
                             : "#version 330 core\n";
-  return prefix + body;
+  return prefix + defines + body;
 }
 
 bool ShaderProgram::Build(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,
-                          std::string& error) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, WithPrefix(vertexBody, gles), "shader " + name + " (vertex)", error);
+                          std::string& error, const std::string& defines) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, WithPrefix(vertexBody, gles, defines), "shader " + name + " (vertex)", error);
   if (!vs) return false;
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, WithPrefix(fragmentBody, gles), "shader " + name + " (fragment)", error);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, WithPrefix(fragmentBody, gles, defines), "shader " + name + " (fragment)",
+                      error);
   if (!fs) {
     glDeleteShader(vs);
     return false;

@@ -17,11 +17,12 @@ class ShaderProgram {
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-  // The source as the driver sees it.
-  static std::string WithPrefix(const char* body, bool gles);
+  // The source as the driver sees it: version line, precision, `defines`, body.
+  static std::string WithPrefix(const char* body, bool gles, const std::string& defines = "");
   // Compiles and links; on failure `error` names the program and quotes the driver's log.
+  // `defines` ("#define X\n" lines) pick a variant of the same sources.
   bool Build(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,
-             std::string& error);
+             std::string& error, const std::string& defines = "");
   void Use() const;
   int Location(const char* uniform);
   void Set(const char* uniform, int value);

@@ -2,6 +2,9 @@
 
 namespace tf {
 
+// Variants by define, since software GL runs both sides of every branch:
+// LIT (sun, ambient), SHADOWS, SOFT (four shadow taps), DECAL, GLOSS, FOG
+// (linear) or FOG_EXP.
 const char* const ShaderSources::kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,7 +21,9 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef SHADOWS
 out vec3 vShadow;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -29,7 +34,9 @@ void main() {
   vWorld = world.xyz;
   vUv = aUv;
   vColor = aColor;
+#ifdef SHADOWS
   vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0)).xyz;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
@@ -39,16 +46,18 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+#ifdef SHADOWS
 in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uShadow;
+#endif
 uniform sampler2D uMainTex;
 uniform vec4 uMainST;
 uniform sampler2D uDecalTex;
 uniform vec4 uDecalST;
-uniform float uDecalOn;
 uniform vec4 uColor;
 uniform float uGloss;
 uniform float uEmission;
-uniform float uLit;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
@@ -56,51 +65,55 @@ uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec4 uFog;
-uniform sampler2DShadow uShadowMap;
-uniform vec4 uShadow;
 layout(location = 0) out vec4 fragColor;
 
+#ifdef SHADOWS
 float SunVisibility(float dist) {
-  if (uShadow.x <= 0.0) return 1.0;
-  vec3 p = vShadow;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float lit;
-  if (uShadow.z > 0.5) {
-    float t = uShadow.y;
-    lit = 0.25 * (texture(uShadowMap, p + vec3(-t, -t, 0.0)) + texture(uShadowMap, p + vec3(t, -t, 0.0)) +
-                  texture(uShadowMap, p + vec3(-t, t, 0.0)) + texture(uShadowMap, p + vec3(t, t, 0.0)));
-  } else {
-    lit = texture(uShadowMap, p);
-  }
+  // Outside the map counts as lit: clamp the lookup and fade it out there.
+  vec3 p = clamp(vShadow, vec3(0.0), vec3(1.0));
+#ifdef SOFT
+  float t = uShadow.y;
+  float lit = 0.25 * (texture(uShadowMap, p + vec3(-t, -t, 0.0)) + texture(uShadowMap, p + vec3(t, -t, 0.0)) +
+                      texture(uShadowMap, p + vec3(-t, t, 0.0)) + texture(uShadowMap, p + vec3(t, t, 0.0)));
+#else
+  float lit = texture(uShadowMap, p);
+#endif
+  vec2 edge = min(p.xy, 1.0 - p.xy);
+  float inside = step(0.001, min(edge.x, edge.y)) * step(vShadow.z, 0.999);
   float fade = clamp((dist - uShadow.w * 0.8) / (uShadow.w * 0.2), 0.0, 1.0);
-  return mix(1.0, lit, uShadow.x * (1.0 - fade));
+  return mix(1.0, lit, uShadow.x * (1.0 - fade) * inside);
 }
+#endif
 
 void main() {
   vec4 albedo = texture(uMainTex, vUv * uMainST.xy + uMainST.zw) * uColor * vColor;
-  if (uDecalOn > 0.5) {
-    vec4 decal = texture(uDecalTex, vUv * uDecalST.xy + uDecalST.zw);
-    albedo.rgb = mix(albedo.rgb, decal.rgb, decal.a);
-  }
+#ifdef DECAL
+  vec4 decal = texture(uDecalTex, vUv * uDecalST.xy + uDecalST.zw);
+  albedo.rgb = mix(albedo.rgb, decal.rgb, decal.a);
+#endif
   float dist = length(vWorld - uCameraPos);
   vec3 color = albedo.rgb;
-  if (uLit > 0.5) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float ndl = max(dot(n, uSunDir), 0.0);
-    float sun = ndl > 0.0 ? ndl * SunVisibility(dist) : 0.0;
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    color = albedo.rgb * (ambient + uSunColor * sun);
-    if (uGloss > 0.0) {
-      vec3 h = normalize(normalize(uCameraPos - vWorld) + uSunDir);
-      color += uSunColor * pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uGloss)) * uGloss * 0.6 * sign(sun);
-    }
-    color = mix(color, albedo.rgb, uEmission);
-  }
-  float fog = 0.0;
-  if (uFog.w > 1.5) fog = 1.0 - exp(-uFog.z * dist);
-  else if (uFog.w > 0.5) fog = clamp((dist - uFog.x) * uFog.y, 0.0, 1.0);
-  fragColor = vec4(mix(color, uFogColor, fog), albedo.a);
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  n = gl_FrontFacing ? n : -n;
+  float sun = max(dot(n, uSunDir), 0.0);
+#ifdef SHADOWS
+  sun *= SunVisibility(dist);
+#endif
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  color = albedo.rgb * (ambient + uSunColor * sun);
+#ifdef GLOSS
+  vec3 h = normalize(normalize(uCameraPos - vWorld) + uSunDir);
+  color += uSunColor * pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uGloss)) * uGloss * 0.6 * min(sun * 4.0, 1.0);
+#endif
+  color = mix(color, albedo.rgb, uEmission);
+#endif
+#if defined(FOG)
+  color = mix(color, uFogColor, clamp((dist - uFog.x) * uFog.y, 0.0, 1.0));
+#elif defined(FOG_EXP)
+  color = mix(color, uFogColor, 1.0 - exp(-uFog.z * dist));
+#endif
+  fragColor = vec4(color, albedo.a);
 }
 )";
 
@@ -139,7 +152,7 @@ uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunColor;
 uniform vec3 uSunDir;
-uniform float uSunSize;
+uniform vec2 uSunEdge;  // cosines of the disc's outer and inner radius
 uniform float uCloudCover;
 uniform vec2 uCloudOffset;
 uniform sampler2D uCloudTex;
@@ -147,23 +160,23 @@ uniform vec3 uFogColor;
 uniform float uFogAmount;
 layout(location = 0) out vec4 fragColor;
 void main() {
+  // Kept to multiplies and one texture read: this runs on a third of the screen.
   vec3 d = normalize(vDir);
   float up = d.y;
-  vec3 sky = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.5)) : mix(uHorizon, uGround, clamp(-up * 5.0, 0.0, 1.0));
+  vec3 sky = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uGround, clamp(-up * 5.0, 0.0, 1.0));
   float s = max(dot(d, uSunDir), 0.0);
-  sky += uSunColor * (pow(s, 10.0) * 0.22 + pow(s, 180.0) * 0.35);
-  if (uSunSize > 0.0) sky = mix(sky, uSunColor * 1.15, smoothstep(cos(uSunSize), cos(uSunSize * 0.8), s));
-  if (uCloudCover > 0.0 && up > 0.0) {
-    vec2 uv = d.xz / (up + 0.15) * 0.18 + uCloudOffset;
-    float n = texture(uCloudTex, uv).r * 0.65 + texture(uCloudTex, uv * 2.3 + vec2(0.31, 0.17)).r * 0.35;
-    float edge = 1.0 - uCloudCover * 0.75;
-    float c = smoothstep(edge, edge + 0.25, n) * smoothstep(0.0, 0.2, up);
-    vec3 shade = mix(uHorizon * 0.85 + 0.15, vec3(1.0), clamp((n - edge) * 2.5, 0.0, 1.0));
-    shade = mix(shade, shade * 0.75, uCloudCover * uCloudCover) + uSunColor * pow(s, 6.0) * 0.25;
-    sky = mix(sky, shade, c * 0.92);
-  }
+  float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s64 = s16 * s16 * s16 * s16;
+  sky += uSunColor * (s8 * s2 * 0.22 + s64 * s64 * s16 * 0.35);
+  sky = mix(sky, uSunColor * 1.15, smoothstep(uSunEdge.x, uSunEdge.y, s));
+  vec2 uv = d.xz / (max(up, 0.0) + 0.15) * 0.18 + uCloudOffset;
+  float n = texture(uCloudTex, uv).r;
+  float edge = 1.0 - uCloudCover * 0.75;
+  float c = smoothstep(edge, edge + 0.25, n) * clamp(up * 5.0, 0.0, 1.0) * step(0.001, uCloudCover);
+  vec3 shade = mix(uHorizon * 0.85 + 0.15, vec3(1.0), clamp((n - edge) * 2.5, 0.0, 1.0));
+  shade = shade * (1.0 - 0.25 * uCloudCover * uCloudCover) + uSunColor * (s4 * s2 * 0.25);
+  sky = mix(sky, shade, c * 0.92);
   // The fogged ground fades into a hazy horizon.
-  sky = mix(sky, uFogColor, uFogAmount * (1.0 - smoothstep(0.0, 0.22, abs(up))));
+  sky = mix(sky, uFogColor, uFogAmount * (1.0 - clamp(abs(up) * 4.5, 0.0, 1.0)));
   fragColor = vec4(sky, 1.0);
 }
 )";
