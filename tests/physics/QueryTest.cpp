@@ -38,6 +38,9 @@ TEST_F(Queries, SphereCastHitsTheNearestBodyOnTheMask) {
     EXPECT_NEAR(hit.point.z, c.distance + 0.5f, 0.01f);
   }
   RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast({0, 0, 5}, 0.5f, {0, 0, 1}, hit, 50.0f));  // starts inside Near
+  EXPECT_EQ(hit.collider->name(), "Middle");
+  EXPECT_NEAR(hit.distance, 4.0f, 0.01f);
   EXPECT_EQ(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 50.0f, Layer(3)), false);
   EXPECT_EQ(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 3.0f), false);  // too short
   EXPECT_EQ(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 50.0f) && hit.rigidbody == nearBody, true);

@@ -31,13 +31,16 @@ class Physics {
   static constexpr std::uint32_t AllLayers = 0xffffffffu;
   static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-  // Nearest hit along the ray; direction need not be normalised. `ignore`
-  // skips one body (a vehicle's own chassis under its wheels).
+  // Nearest hit along the ray; direction need not be normalised. A ray that
+  // starts inside a box, sphere or capsule does not hit it; meshes and
+  // terrain are hit from either side. `ignore` skips one body (a vehicle's
+  // own chassis under its wheels).
   static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                       float maxDistance = Infinity, std::uint32_t layerMask = AllLayers,
                       bool hitTriggers = false, const Rigidbody* ignore = nullptr);
   // Nearest hit of a sphere swept from origin; hit.distance is how far the
-  // centre travelled. Triggers are not hit. Keep maxDistance short: the cost
+  // centre travelled. Triggers, and colliders the sphere overlaps at its
+  // origin, are not hit. Keep maxDistance short: the cost
   // grows with the swept volume.
   static bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit& hit,
                          float maxDistance = Infinity, std::uint32_t layerMask = AllLayers,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -91,6 +92,9 @@ struct ClosestQuery : Base {
   ClosestQuery(const btVector3& from, const btVector3& to, QueryFilter f) : Base(from, to), filter(f) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
   btScalar addSingleResult(Result& r, bool normalInWorldSpace) override {
+    // A sweep ignores what it overlaps at its start, as game code expects.
+    if constexpr (std::is_same_v<Result, btCollisionWorld::LocalConvexResult>)
+      if (r.m_hitFraction <= 0.0f) return this->m_closestHitFraction;
     child = ChildIndex(r.m_localShapeInfo);
     return Base::addSingleResult(r, normalInWorldSpace);
   }
