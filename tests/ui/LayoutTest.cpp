@@ -76,10 +76,12 @@ TEST_F(Layout, LaterSiblingsAndHigherCanvasesAreOnTop) {
   EXPECT_EQ(ui->WidgetAt({640 + 100, 360}), over);
   EXPECT_EQ(ui->WidgetAt({640 - 90, 360}), under);
 
-  // A modal canvas with a plain panel blocks everything under it.
+  // A modal canvas with a full-screen backdrop blocks everything under it;
+  // the root canvas covers the window whatever its own RectTransform says.
   GameObject* modalRoot = GameObject::Create("Popup");
+  modalRoot->AddComponent<RectTransform>();
   modalRoot->AddComponent<Canvas>()->sortingOrder = 5;
-  Widget("blocker", {0.5f, 0.5f}, {0, 0}, {1280, 720}, modalRoot);
+  modalRoot->AddComponent<Image>();
   Frame();
   EXPECT_EQ(ui->WidgetAt({640, 360}), nullptr);
   modalRoot->SetActive(false);

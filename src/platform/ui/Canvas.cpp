@@ -25,10 +25,16 @@ void Canvas::Layout(glm::vec2 window) {
   rect_ = {{0, 0}, window};
 }
 
+bool Canvas::isRootCanvas() const {
+  const Transform* parent = transform().parent();
+  return !(parent && parent->gameObject().GetComponentInParent<Canvas>());
+}
+
 UiRect UiRectOf(const GameObject& object) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    // A root canvas's own RectTransform is not laid out: the canvas is the window.
+    if (auto* canvas = t->gameObject().GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) return canvas->rect();
     if (auto* rt = t->gameObject().GetComponent<RectTransform>()) return rt->rect();
-    if (auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas->rect();
   }
   return {};
 }

@@ -24,6 +24,9 @@ class Canvas final : public Component {
   // Window pixels per reference unit for a window of that size.
   static float ScaleFor(glm::vec2 window, glm::vec2 reference, float match);
   float scaleFactor() const { return scale_; }
+  // Not inside another canvas: covers the window. A canvas inside another is
+  // laid out by its RectTransform as part of the outer one.
+  bool isRootCanvas() const;
   // Every enabled canvas on an active object.
   static const std::vector<Canvas*>& all();
   // The whole window, laid out by the UiSystem.

@@ -51,11 +51,8 @@ bool UiSystem::IsVisible(const GameObject& object) {
 void UiSystem::Layout() {
   placed_.clear();
   std::vector<Canvas*> canvases;
-  for (Canvas* c : Canvas::all()) {
-    const Transform* parent = c->transform().parent();
-    // Only root canvases; a canvas inside another is laid out as part of it.
-    if (!(parent && parent->gameObject().GetComponentInParent<Canvas>())) canvases.push_back(c);
-  }
+  for (Canvas* c : Canvas::all())
+    if (c->isRootCanvas()) canvases.push_back(c);
   std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->gameObject().serial() < b->gameObject().serial();
