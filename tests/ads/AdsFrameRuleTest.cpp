@@ -33,9 +33,8 @@ TEST_F(AdsFrameRule, ServesOneInterstitialFlagPerFrameInPriorityOrderAndTheRewar
 
 TEST_F(AdsFrameRule, LevelCompleteAndRewardRequestsAreBothServedInOneFrame) {
   FakeAdsSdk& fake = InstallFake();
+  fake.autoComplete = true;
   AdsCallerManager& ads = StartAds("DeathRace_Final");
-  fake.LastInterstitial()->CompleteLoad();
-  fake.CompleteRewardedLoad();
   Frame();
   PlayerPrefs::SetInt("LvlCompleteAdCallDB", 1);
   PlayerPrefs::SetInt("RewardAdCallDB", 1);
