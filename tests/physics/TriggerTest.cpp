@@ -7,7 +7,7 @@ using Triggers = PhysicsScene;
 
 TEST_F(Triggers, OnePassGivesOneEnterAStayEveryStepInsideAndOneExit) {
   GameObject* gate = TriggerBox("Gate", {0, 0, 0}, {2, 2, 2});
-  gate->AddComponent<EventRecorder>(&logA);
+  gate->AddComponent<EventRecorder>(&logA)->SetEnabled(false);  // disabled ones hear events too
   Rigidbody* ball = Coaster("Ball", {-4, 0, 0}, {5, 0, 0});
   ball->gameObject().AddComponent<EventRecorder>(&logB);
   Step(100);  // 10 m: through the gate and well past it

@@ -185,9 +185,10 @@ void ForEachReceiver(Collider& receiver, Call call) {
     objects[1] = &rb->gameObject();
   for (GameObject* go : objects) {
     if (!go) continue;
+    // Disabled components hear events too, so a behaviour can enable itself on contact.
     for (Component* c : go->GetComponents<Component>()) {
       if (!ContactReporter::IsLive(receiver)) return;
-      if (c->isActiveAndEnabled()) call(*c);
+      call(*c);
     }
   }
 }

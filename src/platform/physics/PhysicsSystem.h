@@ -2,7 +2,8 @@
 // scene is built to have physics. Each FixedStep places bodies whose
 // transforms game code moved, steps Bullet once by dt, writes dynamic bodies'
 // poses back to their transforms, then delivers trigger and collision events
-// to the components of both objects (and of each collider's Rigidbody object).
+// to the components of both objects (and of each collider's Rigidbody object),
+// disabled components included.
 #pragma once
 
 #include <memory>
