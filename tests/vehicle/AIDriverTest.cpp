@@ -34,7 +34,7 @@ TEST(AIDriver, ReachesTheEndOfTheOpenRouteAndStops) {
   VehicleController* truck = ai->GetComponent<VehicleController>();
   EXPECT_LT(truck->currentSpeed(), 2.0f);
   glm::vec3 end = route.position(route.count() - 1);
-  EXPECT_LT(glm::length(truck->transform().position() - end), 30.0f);
+  EXPECT_LT(glm::length(truck->transform().position() - end), 15.0f);
 }
 
 TEST(AIDriver, SixTrucksSideBySideAllDriveThreeLapsWithoutGettingStuck) {
@@ -169,6 +169,30 @@ TEST(WaypointContainer, ChildrenInOrderOpenOrClosed) {
     EXPECT_EQ(route->Next(c.index), c.next) << "closed " << c.closed << " index " << c.index;
     EXPECT_EQ(route->Previous(c.index), c.previous) << "closed " << c.closed << " index " << c.index;
   }
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(AIDriver, DrivesSlowerButStillLapsOnSnow) {
+  auto lap = [](const char* surface) {
+    TestTrackOptions options;
+    options.surface = surface;
+    test::VehicleWorld world(options);
+    AIDriver* ai = world.SpawnRacer(*world.track.closedRoute, 0);
+    float longestStall = 0;
+    float t = world.RunUntil(200, [&] { return ai->lapsCompleted() >= 1; },
+                             [&] { longestStall = std::max(longestStall, ai->secondsSinceProgress()); });
+    EXPECT_EQ(ai->lapsCompleted(), 1) << surface;
+    EXPECT_LT(longestStall, 6.0f) << surface;
+    return t;
+  };
+  float dirt = lap("dirt"), snow = lap("snow");
+  std::printf("first lap: dirt %.1f s, snow %.1f s\n", dirt, snow);
+  EXPECT_GT(snow, dirt * 1.1f);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ constexpr float kProbeTime = 1.0f;
 constexpr float kProbeSideAngle = 0.5f;  // rad either side of the heading
 // A hit whose normal is steeper than this is a wall, not a slope or a ramp.
 constexpr float kWallNormalY = 0.6f;
+// Planned grip follows the surface under the wheels, measured against dirt.
+constexpr float kMinGripScale = 0.25f;
+constexpr float kMaxGripScale = 1.2f;
 // Front side slip (in peak slips) beyond which the driver eases off.
 constexpr float kUndersteerSlip = 1.4f;
 
@@ -130,7 +133,7 @@ glm::vec3 AIDriver::PointAhead(const glm::vec3& position, float distance) const 
   return at;
 }
 
-float AIDriver::BendSpeed(int waypoint, const glm::vec3& before) const {
+float AIDriver::BendSpeed(int waypoint, const glm::vec3& before, float gripScale) const {
   const WaypointContainer& route = *route_;
   int after = route.Next(waypoint);
   if (after < 0) return 0;  // the end of an open route: stop there
@@ -141,19 +144,20 @@ float AIDriver::BendSpeed(int waypoint, const glm::vec3& before) const {
   // The arc that meets both legs at their middles (or sooner on a long leg).
   float leg = std::min(FlatLength(in), FlatLength(out)) * 0.5f;
   float radius = leg / std::tan(angle * 0.5f);
-  return std::sqrt(corneringGrip * kGravity * radius);
+  return std::sqrt(corneringGrip * gripScale * kGravity * radius);
 }
 
-float AIDriver::SafeSpeed(const glm::vec3& position, float speed) const {
+float AIDriver::SafeSpeed(const glm::vec3& position, float speed, float gripScale) const {
+  float decel = brakingDecel * gripScale;
   const WaypointContainer& route = *route_;
-  float horizon = speed * speed / (2 * brakingDecel) + kBendHorizon;
+  float horizon = speed * speed / (2 * decel) + kBendHorizon;
   float safe = std::numeric_limits<float>::infinity();
   glm::vec3 before = segmentStart_;
   float distance = FlatLength(route.position(waypoint_) - position);
   int waypoint = waypoint_;
   for (int i = 0; i < kMaxBendsAhead && waypoint >= 0 && distance < horizon; ++i) {
-    float bend = BendSpeed(waypoint, before);
-    safe = std::min(safe, std::sqrt(bend * bend + 2 * brakingDecel * distance));
+    float bend = BendSpeed(waypoint, before, gripScale);
+    safe = std::min(safe, std::sqrt(bend * bend + 2 * decel * distance));
     before = route.position(waypoint);
     waypoint = route.Next(waypoint);
     if (waypoint >= 0) distance += FlatLength(route.position(waypoint) - before);
@@ -233,7 +237,7 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
   float angle = glm::degrees(std::atan2(local.x, local.z));
   steerToTarget_ = std::clamp(angle / vehicle.steerAngleLimit(), -1.0f, 1.0f);
 
-  float allowed = std::min({SafeSpeed(position, speed), trafficLimit, vehicle.maxspeed / 3.6f});
+  float allowed = std::min({SafeSpeed(position, speed, SurfaceGripScale(vehicle)), trafficLimit, vehicle.maxspeed / 3.6f});
   float error = allowed - speed;
   VehicleControls c;
   c.steer = steerToTarget_;
@@ -258,6 +262,19 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
     reverseSteer_ = -detourSide_ * kReverseSteer;
   }
   return c;
+}
+
+float AIDriver::SurfaceGripScale(const VehicleController& vehicle) {
+  const VehicleWheels& wheels = vehicle.wheels();
+  float sum = 0;
+  int grounded = 0;
+  for (int i = 0; i < wheels.wheelCount(); ++i) {
+    if (!wheels.state(i).grounded) continue;
+    sum += PropertiesOf(wheels.state(i).surface).grip;
+    ++grounded;
+  }
+  if (grounded == 0) return 1;
+  return std::clamp(sum / static_cast<float>(grounded) / PropertiesOf(Surface::Dirt).grip, kMinGripScale, kMaxGripScale);
 }
 
 void AIDriver::EaseOffWhenSliding(const VehicleController& vehicle, VehicleControls& c) const {

@@ -1,11 +1,13 @@
 // A computer driver that follows a WaypointContainer from a given first
 // waypoint. It steers at a point a speed-dependent distance ahead on the
-// route, slows for the bends and the end of an open route it sees coming,
-// swings out to pass a truck in front or round a wall its probes see, backs out and re-aims when it is stuck,
-// and rights the truck after a roll; as a last resort it is put back on the
-// route a little further on. Its pace comes only from the truck's
-// engineTorque and maxspeed; it never looks at where the others are in the
-// race. Enabled on the player's truck it takes over as the autopilot.
+// route and slows for the bends and the end of an open route it sees coming
+// (sooner on slippery ground); it eases off when the front tyres wash out,
+// swings out to pass a truck in front or round a wall its probes see, backs
+// out and re-aims when it is stuck, and rights the truck after a roll; as a
+// last resort it is put back on the route a little further on. Its pace comes
+// only from the truck's engineTorque and maxspeed: it never looks at where
+// the others are in the race. Enabled on the player's truck it takes over as
+// the autopilot.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -22,8 +24,8 @@ class AIDriver : public VehicleDriver {
   float lookAheadMin = 9;        // m
   float lookAheadTime = 0.55f;   // s of travel added to the look-ahead
   float waypointRadius = 7;      // m; a waypoint counts as reached within it
-  float corneringGrip = 0.6f;    // g of side force it plans bends with
-  float brakingDecel = 5;        // m/s² it plans to brake with
+  float corneringGrip = 0.6f;    // g of side force it plans bends with on dirt
+  float brakingDecel = 5;        // m/s² it plans to brake with on dirt
   float overtakeOffset = 3.5f;   // m beside the route while passing
   float awarenessRange = 24;     // m ahead it watches for trucks
   float stuckTime = 1.5f;        // s pinned before backing out
@@ -52,8 +54,10 @@ class AIDriver : public VehicleDriver {
 
   void Advance(const glm::vec3& position);
   glm::vec3 PointAhead(const glm::vec3& position, float distance) const;
-  float SafeSpeed(const glm::vec3& position, float speed) const;
-  float BendSpeed(int waypoint, const glm::vec3& before) const;
+  // m/s it can go now and still make the bends ahead; gripScale: surface against dirt.
+  float SafeSpeed(const glm::vec3& position, float speed, float gripScale) const;
+  float BendSpeed(int waypoint, const glm::vec3& before, float gripScale) const;
+  static float SurfaceGripScale(const VehicleController& vehicle);
   float AvoidTraffic(const VehicleController& vehicle, float dt);
   // Metres free of walls from bumper height along the heading turned by yaw (rad, + right).
   float ClearDistance(const VehicleController& vehicle, float yaw, float range) const;
