@@ -1,7 +1,8 @@
 // The glyph atlas: every rasterised glyph packed into one white-and-alpha
 // OverlayImage on shelves. When full it doubles (glyphs keep their pixel
 // places, so only the UV scale changes); at the largest size it starts over
-// and bumps `epoch`, which tells cached layouts to look their glyphs up again.
+// and bumps `epoch`. Layouts hold glyph keys, not places, so drawing simply
+// puts back any glyph a restart dropped.
 #pragma once
 
 #include <cstdint>
