@@ -51,6 +51,8 @@ void BM_RaceStep(benchmark::State& state) {
   std::sort(stepMs.begin(), stepMs.end());
   state.counters["median_ms"] = stepMs[stepMs.size() / 2];
   state.counters["p95_ms"] = stepMs[stepMs.size() * 95 / 100];
+  state.counters["props"] = static_cast<double>(track.props.size());
+  state.counters["triggers"] = static_cast<double>(track.triggers.size());
 }
 BENCHMARK(BM_RaceStep)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 

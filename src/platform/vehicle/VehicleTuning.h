@@ -26,7 +26,9 @@ struct ChassisTuning {
 
 // Engine, brakes and steering (VehicleController).
 struct DriveTuning {
-  float engineTorque = 1600;        // N·m at the crank; the game's tiers and nitro change it
+  // Starting values of VehicleController::engineTorque and ::maxspeed, which
+  // the game's speed tiers and nitro then change.
+  float engineTorque = 1600;        // N·m at the crank; 1000 sluggish .. 2600 quick (0-60 km/h ~7.8 .. 2.7 s)
   float maxspeed = 120;             // km/h, hard cap of the drive; 60 slow truck .. 180 fast
   float driveRatio = 3.4f;          // overall gear reduction crank -> wheels
   float frontTorqueShare = 0.45f;   // 4WD split; 0 = rear drive, 1 = front drive
