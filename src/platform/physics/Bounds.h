@@ -11,9 +11,6 @@ struct Bounds {
 
   glm::vec3 min() const { return center - size * 0.5f; }
   glm::vec3 max() const { return center + size * 0.5f; }
-  bool Contains(const glm::vec3& p) const {
-    return glm::all(glm::greaterThanEqual(p, min())) && glm::all(glm::lessThanEqual(p, max()));
-  }
 };
 
 }  // namespace tf
