@@ -54,12 +54,22 @@ glm::vec4 GroundColor(const glm::vec3& p, const glm::vec3& n) {
 }
 
 void BuildTerrain() {
-  auto mesh = MeshBuilder::Heightfield({DemoTerrain::kSize, DemoTerrain::kSize}, 110, 110, DemoTerrain::Height, 6.0f,
-                                       GroundColor);
+  // In tiles, so the parts behind the camera are culled.
+  constexpr int kTiles = 8, kCells = 14;
+  const float tile = DemoTerrain::kSize / kTiles;
   auto detail = TextureGenerator::Noise(256, {0.78f, 0.78f, 0.78f, 1}, {1.1f, 1.1f, 1.1f, 1}, 8, 3);
-  GameObject* go = GameObject::Create("Terrain");
-  auto* r = go->AddComponent<MeshRenderer>(mesh, MakeMaterial("Ground", glm::vec4(1.0f), detail));
-  r->castShadows = false;  // the sun never sits low enough for hills to shade the valley
+  auto ground = MakeMaterial("Ground", glm::vec4(1.0f), detail);
+  for (int tz = 0; tz < kTiles; ++tz)
+    for (int tx = 0; tx < kTiles; ++tx) {
+      glm::vec3 c((tx + 0.5f) * tile - DemoTerrain::kSize * 0.5f, 0, (tz + 0.5f) * tile - DemoTerrain::kSize * 0.5f);
+      auto height = [c](float x, float z) { return DemoTerrain::Height(x + c.x, z + c.z); };
+      auto color = [c](const glm::vec3& p, const glm::vec3& n) { return GroundColor(p + c, n); };
+      // The texture repeats every 6 m, a whole number of times per tile, so tiles meet seamlessly.
+      auto mesh = MeshBuilder::Heightfield({tile, tile}, kCells, kCells, height, 6.0f, color);
+      GameObject* go = GameObject::Create("Terrain");
+      go->transform().SetPosition(c);
+      go->AddComponent<MeshRenderer>(mesh, ground)->castShadows = false;
+    }
 }
 
 void BuildRoad() {
@@ -110,6 +120,22 @@ std::shared_ptr<Mesh> PineMesh() {
   return mesh;
 }
 
+// Far away a tree is a trunk and one or two blobs of green.
+std::shared_ptr<Mesh> PineLod() {
+  auto mesh = std::make_shared<Mesh>("PineLod");
+  mesh->Append(*MeshBuilder::Cylinder(0.22f, 0.15f, 2.4f, 4), glm::translate(glm::mat4(1.0f), {0, 1.2f, 0}), 0);
+  mesh->Append(*MeshBuilder::Cylinder(2.1f, 0.0f, 6.6f, 6), glm::translate(glm::mat4(1.0f), {0, 5.3f, 0}), 1);
+  return mesh;
+}
+
+std::shared_ptr<Mesh> BroadleafLod() {
+  auto mesh = std::make_shared<Mesh>("BroadleafLod");
+  mesh->Append(*MeshBuilder::Cylinder(0.25f, 0.18f, 2.6f, 4), glm::translate(glm::mat4(1.0f), {0, 1.3f, 0}), 0);
+  mesh->Append(*MeshBuilder::Sphere(2.2f, 6, 4), glm::scale(glm::translate(glm::mat4(1.0f), {0.3f, 3.8f, 0.1f}),
+                                                            {1.1f, 0.9f, 1.0f}), 1);
+  return mesh;
+}
+
 std::shared_ptr<Mesh> BroadleafMesh() {
   auto mesh = std::make_shared<Mesh>("Broadleaf");
   auto trunk = MeshBuilder::Cylinder(0.25f, 0.18f, 2.6f, 6);
@@ -127,8 +153,8 @@ int BuildForest() {
   auto needles = MakeMaterial("Needles", {0.20f, 0.38f, 0.18f, 1},
                               TextureGenerator::Noise(128, {0.75f, 0.75f, 0.75f, 1}, {1.1f, 1.1f, 1.1f, 1}, 8, 4));
   auto leaves = MakeMaterial("Leaves", {0.36f, 0.52f, 0.20f, 1}, needles->mainTexture());
-  auto pine = PineMesh();
-  auto broadleaf = BroadleafMesh();
+  auto pine = PineMesh(), pineLod = PineLod();
+  auto broadleaf = BroadleafMesh(), broadleafLod = BroadleafLod();
   auto rockMesh = MeshBuilder::Sphere(1.0f, 7, 5);
   for (auto& v : rockMesh->vertices())
     v.position *= 1.0f + 0.3f * stb_perlin_noise3(v.position.x * 1.7f, v.position.y * 1.7f, v.position.z * 1.7f, 0, 0, 0);
@@ -155,6 +181,7 @@ int BuildForest() {
     t->transform().SetLocalScale({s, s * (0.9f + unit(rng) * 0.3f), s});
     t->AddComponent<MeshRenderer>()->SetSharedMaterials({bark, isPine ? needles : leaves});
     t->GetComponent<MeshRenderer>()->SetMesh(isPine ? pine : broadleaf);
+    t->GetComponent<MeshRenderer>()->SetLod(isPine ? pineLod : broadleafLod, 55.0f);
     ++trees;
   }
   for (int i = 0; i < 90; ++i) {

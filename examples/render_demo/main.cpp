@@ -98,8 +98,10 @@ int main(int argc, char** argv) {
   const tf::RenderStats& s = renderer->stats();
   std::printf("render_demo: last frame %d draw calls (%d shadow), %d instances, %zu triangles, %d particles\n",
               s.drawCalls, s.shadowDrawCalls, s.instances, s.triangles, s.particles);
-  // The first frames upload meshes and textures; leave them out of the figures.
+  // The first frames upload meshes and textures, the screenshot frame
+  // compresses a PNG: leave them out of the figures.
   const std::size_t warmup = std::min<std::size_t>(10, frameMs.size() / 4);
+  if (!args.screenshot.empty() && !frameMs.empty()) frameMs.pop_back();
   if (args.timings && frameMs.size() > warmup) {
     double total = 0, slowest = 0;
     for (std::size_t i = warmup; i < frameMs.size(); ++i) {

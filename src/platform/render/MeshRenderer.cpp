@@ -12,6 +12,11 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material>
 
 MeshRenderer::~MeshRenderer() { LiveList<MeshRenderer>::Remove(this); }
 
+void MeshRenderer::SetLod(std::shared_ptr<Mesh> farMesh, float distance) {
+  lodMesh_ = std::move(farMesh);
+  lodDistance_ = distance;
+}
+
 std::shared_ptr<Material> MeshRenderer::sharedMaterial() const {
   return materials_.empty() ? nullptr : materials_.front();
 }

@@ -24,6 +24,12 @@ class MeshRenderer final : public Component {
 
   const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
   void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+  // A cheaper mesh drawn beyond `distance` metres (same sub-mesh layout); null: none.
+  void SetLod(std::shared_ptr<Mesh> farMesh, float distance);
+  // The mesh to draw from `viewDistance` metres away.
+  const std::shared_ptr<Mesh>& meshAt(float viewDistance) const {
+    return lodMesh_ && viewDistance > lodDistance_ ? lodMesh_ : mesh_;
+  }
 
   // The first material as assigned; null when none.
   std::shared_ptr<Material> sharedMaterial() const;
@@ -53,6 +59,8 @@ class MeshRenderer final : public Component {
   std::shared_ptr<Material> OwnCopy(std::size_t index);
 
   std::shared_ptr<Mesh> mesh_;
+  std::shared_ptr<Mesh> lodMesh_;
+  float lodDistance_ = 0.0f;
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> owned_;
   mutable Bounds bounds_;

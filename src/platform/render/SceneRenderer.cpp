@@ -122,16 +122,18 @@ void SceneRenderer::EnsureShadowMap(int size) {
 void SceneRenderer::Collect(const Frustum& frustum, const FrameView& view, Pass pass) {
   items_.clear();
   for (MeshRenderer* r : MeshRenderer::all()) {
-    const auto& mesh = r->mesh();
-    if (!mesh || mesh->indices().empty()) continue;
+    if (!r->mesh() || r->mesh()->indices().empty()) continue;
     if (pass == Pass::Shadow && !r->castShadows) continue;
     const Bounds& box = r->bounds();
-    if (box.Distance(view.cameraPosition) > view.drawDistance || !frustum.Intersects(box)) continue;
+    float away = box.Distance(view.cameraPosition);
+    if (away > view.drawDistance || !frustum.Intersects(box)) continue;
+    // Level of detail by the distance from the eye, in the shadow pass too, so both agree.
+    const auto& mesh = r->meshAt(away);
     const glm::mat4& model = r->transform().localToWorldMatrix();
       // Transparent: centre distance, for back-to-front order. Opaque: distance
     // to the box plus a share of its size, so big meshes sort behind props.
     float distance = pass == Pass::Transparent ? glm::length(box.center() - view.cameraPosition)
-                                               : box.Distance(view.cameraPosition) + glm::length(box.size()) * 0.25f;
+                                               : away + glm::length(box.size()) * 0.25f;
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
       Material* m = r->materialFor(s);
       if (!m || m->shader() == ShaderKind::Sky || mesh->subMeshes()[s].indexCount == 0) continue;
@@ -319,8 +321,19 @@ void SceneRenderer::RenderShadows(FrameView& view, GpuCache& gpu) {
   view.shadows = true;
 }
 
+void SceneRenderer::PrepareVariants(const FrameView& view) {
+  // Compiling a variant takes a while on software GL: do it for the whole
+  // scene when renderers come or go, not when a material first comes into view.
+  if (MeshRenderer::all().size() == preparedFor_) return;
+  preparedFor_ = MeshRenderer::all().size();
+  for (MeshRenderer* r : MeshRenderer::all())
+    for (const auto& m : r->sharedMaterials())
+      if (m && m->shader() != ShaderKind::Sky) ProgramFor(*m, view);
+}
+
 void SceneRenderer::RenderOpaque(const FrameView& view, GpuCache& gpu) {
   ++frame_;
+  PrepareVariants(view);
   Collect(Frustum(view.viewProjection), view, Pass::Opaque);
   glDepthMask(GL_TRUE);
   Draw(gpu, &view);

@@ -54,6 +54,7 @@ class SceneRenderer {
 
   void Collect(const Frustum& frustum, const FrameView& view, Pass pass);
   void SortBatchesNearFirst();
+  void PrepareVariants(const FrameView& view);
   // Shadow pass with depth_ when view is null, else each material's lit variant.
   void Draw(GpuCache& gpu, const FrameView* view);
   // The lit program for this material in this frame (built on first use); null if it failed.
@@ -69,6 +70,7 @@ class SceneRenderer {
   std::map<unsigned, Variant> variants_;
   bool gles_ = false;
   long frame_ = 0;
+  std::size_t preparedFor_ = ~std::size_t{0};
   ShaderProgram depth_;
   unsigned instanceBuffer_ = 0;
   unsigned shadowFbo_ = 0;
