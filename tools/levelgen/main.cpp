@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "CheckedDesign.h"
 #include "JsonFormat.h"
-#include "LevelDesigner.h"
 #include "StuntDesigner.h"
 #include "content/ContentFile.h"
-#include "content/LevelCheck.h"
 #include "content/LevelJson.h"
 #include "content/LevelKind.h"
 #include "content/Route.h"
@@ -23,8 +23,6 @@ namespace {
 
 using namespace tf;
 namespace fs = std::filesystem;
-
-constexpr int kAttempts = 40;
 
 std::string TwoDigits(int n) {
   char buf[16];
@@ -50,47 +48,39 @@ void PrintSummary(int n, const LevelContent& l, int attempt) {
               grade.value * 100, l.track.width, l.TotalEnemies, l.laps, l.checkpoints, l.racePrice, attempt);
 }
 
-// Designs level n until it passes the checks; false when no attempt does.
+std::string Named(const char* kind, int n, const levelgen::DesignReport& report) {
+  std::string out;
+  for (const std::string& e : report.errors) out += std::string(kind) + "_" + TwoDigits(n) + ": " + e + "\n";
+  return out;
+}
+
+// Writes level n once a design passes the checks; false when none does.
 bool GenerateLevel(int n, const LevelLimits& limits, const fs::path& dataDir, std::set<std::string>& names) {
-  std::vector<std::string> last;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const LevelContent level = levelgen::DesignLevel(n, attempt);
-    std::vector<std::string> problems;
-    ContentErrors errors(problems, "level_" + TwoDigits(n));
-    CheckLevel(level, n, limits, errors);
-    if (!problems.empty()) {
-      last = problems;
-      continue;
-    }
-    if (!names.insert(level.name).second) {
-      std::fprintf(stderr, "level %d: name \"%s\" is already taken\n", n, level.name.c_str());
-      return false;
-    }
-    PrintSummary(n, level, attempt);
-    return levelgen::WriteJsonFile(dataDir / "levels" / ("level_" + TwoDigits(n) + ".json"), WriteLevel(level));
+  levelgen::DesignReport report;
+  const std::optional<LevelContent> level = levelgen::DesignCheckedLevel(n, limits, report);
+  if (!level) {
+    std::fprintf(stderr, "%s", Named("level", n, report).c_str());
+    return false;
   }
-  for (const std::string& p : last) std::fprintf(stderr, "%s\n", p.c_str());
-  return false;
+  if (!names.insert(level->name).second) {
+    std::fprintf(stderr, "level %d: name \"%s\" is already taken\n", n, level->name.c_str());
+    return false;
+  }
+  PrintSummary(n, *level, report.attempt);
+  return levelgen::WriteJsonFile(dataDir / "levels" / ("level_" + TwoDigits(n) + ".json"), WriteLevel(*level));
 }
 
 bool GenerateStuntLevel(int n, const fs::path& dataDir) {
-  std::vector<std::string> last;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const StuntLevel level = levelgen::DesignStuntLevel(n, attempt);
-    std::vector<std::string> problems;
-    ContentErrors errors(problems, "stunt_" + TwoDigits(n));
-    CheckStuntLevel(level, errors);
-    if (!problems.empty()) {
-      last = problems;
-      continue;
-    }
-    const Route route(level.points, false);
-    std::printf("stunt %2d  %6.0f m  R>=%5.1f m  obstacles %zu  $%d  (try %d)\n", n, route.length(),
-                TightestTurn(route).value, level.obstacles.size(), level.racePrice, attempt);
-    return levelgen::WriteJsonFile(dataDir / "stunt" / ("stunt_" + TwoDigits(n) + ".json"), WriteStuntLevel(level));
+  levelgen::DesignReport report;
+  const std::optional<StuntLevel> level = levelgen::DesignCheckedStuntLevel(n, report);
+  if (!level) {
+    std::fprintf(stderr, "%s", Named("stunt", n, report).c_str());
+    return false;
   }
-  for (const std::string& p : last) std::fprintf(stderr, "%s\n", p.c_str());
-  return false;
+  const Route route(level->points, false);
+  std::printf("stunt %2d  %6.0f m  R>=%5.1f m  obstacles %zu  $%d  (try %d)\n", n, route.length(),
+              TightestTurn(route).value, level->obstacles.size(), level->racePrice, report.attempt);
+  return levelgen::WriteJsonFile(dataDir / "stunt" / ("stunt_" + TwoDigits(n) + ".json"), WriteStuntLevel(*level));
 }
 
 }  // namespace
