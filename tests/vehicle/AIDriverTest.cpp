@@ -93,23 +93,26 @@ TEST(AIDriver, RightsItsTruckAfterARoll) {
 
 TEST(AIDriver, TakesOverThePlayersTruckAsAutopilotAndHandsItBack) {
   VehicleWorld world;
-  glm::vec3 position;
-  glm::quat rotation;
-  world.track.StartPose(*world.track.closedRoute, 0, position, rotation);
-  VehicleController* truck = world.SpawnTruck(position, rotation);
+  // The player's truck stands mid-route, between waypoints 10 and 11, facing along it.
+  WaypointContainer& route = *world.track.closedRoute;
+  glm::vec3 at = (route.position(10) * 0.4f + route.position(11) * 0.6f), along = route.position(11) - route.position(10);
+  at.y = world.track.HeightAt(at.x, at.z) + 0.7f;
+  VehicleController* truck = world.SpawnTruck(at, glm::angleAxis(std::atan2(along.x, along.z), glm::vec3(0, 1, 0)));
   auto* player = truck->GetComponent<PlayerDriver>();
+  world.input.values.handbrake = 1;  // the player holds it on the hillside
   world.Run(1);
   EXPECT_LT(truck->currentSpeed(), 1);
 
   auto* autopilot = truck->gameObject().AddComponent<AIDriver>();
-  autopilot->SetRoute(world.track.closedRoute, 0);
+  autopilot->JoinRoute(&route);
+  EXPECT_EQ(autopilot->currentWaypoint(), 11);
   EXPECT_EQ(truck->driver(), autopilot);
   world.RunUntil(40, [&] { return autopilot->waypointsPassed() >= 5; });
   EXPECT_GE(autopilot->waypointsPassed(), 5);
 
   autopilot->SetEnabled(false);
   EXPECT_EQ(truck->driver(), player);
-  world.input.values.brake = 1;
+  world.input.values = {.brake = 1};
   world.Run(4);
   EXPECT_LT(truck->forwardSpeed(), 1.0f);
 }

@@ -70,6 +70,15 @@ void AIDriver::SetRoute(WaypointContainer* route, int firstWaypoint) {
   lateralOffset_ = 0;
 }
 
+void AIDriver::JoinRoute(WaypointContainer* route) {
+  if (!route || route->count() == 0) return SetRoute(route, 0);
+  const Transform& self = transform();
+  int nearest = route->Nearest(self.position());
+  bool behind = glm::dot(Flat(route->position(nearest) - self.position()), Flat(self.forward())) < 0;
+  int next = route->Next(nearest);
+  SetRoute(route, behind && next >= 0 ? next : nearest);
+}
+
 int AIDriver::lapsCompleted() const {
   WaypointContainer* route = route_.get();
   if (!route || !route->closed || route->count() == 0) return 0;

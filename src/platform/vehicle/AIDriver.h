@@ -36,6 +36,9 @@ class AIDriver : public VehicleDriver {
 
   // Follows `route` heading first for waypoint `firstWaypoint`.
   void SetRoute(WaypointContainer* route, int firstWaypoint);
+  // Follows `route` from the nearest waypoint that is not behind the truck
+  // (the autopilot joining mid-race).
+  void JoinRoute(WaypointContainer* route);
   WaypointContainer* route() const { return route_.get(); }
   int currentWaypoint() const { return waypoint_; }
   int waypointsPassed() const { return passed_; }
