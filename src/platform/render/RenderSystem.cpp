@@ -123,11 +123,12 @@ void RenderSystem::DrawScene() {
   glCullFace(GL_BACK);
   // Left-handed world, front faces wound clockwise as seen by the viewer.
   glFrontFace(GL_CW);
+  Camera* camera = Camera::main();
+  // A sky covers every pixel the scene leaves, so only depth needs clearing.
+  bool sky = camera && RenderSettings::skybox && RenderSettings::skybox->shader() == ShaderKind::Sky;
   glm::vec4 clear = RenderSettings::fogColor;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  Camera* camera = Camera::main();
+  glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera) return;
   FrameView view;
   view.view = camera->viewMatrix();

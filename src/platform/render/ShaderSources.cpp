@@ -17,7 +17,10 @@ layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;
 out vec3 vWorld;
+out vec2 vDistFog;  // distance from the eye, fog amount: per vertex is close enough
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -34,6 +37,14 @@ void main() {
   vWorld = world.xyz;
   vUv = aUv;
   vColor = aColor;
+  float dist = length(world.xyz - uCameraPos);
+#if defined(FOG)
+  vDistFog = vec2(dist, clamp((dist - uFog.x) * uFog.y, 0.0, 1.0));
+#elif defined(FOG_EXP)
+  vDistFog = vec2(dist, 1.0 - exp(-uFog.z * dist));
+#else
+  vDistFog = vec2(dist, 0.0);
+#endif
 #ifdef SHADOWS
   vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0)).xyz;
 #endif
@@ -43,6 +54,7 @@ void main() {
 
 const char* const ShaderSources::kLitFragment = R"(
 in vec3 vWorld;
+in vec2 vDistFog;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -64,7 +76,6 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform vec4 uFog;
 layout(location = 0) out vec4 fragColor;
 
 #ifdef SHADOWS
@@ -91,7 +102,7 @@ void main() {
   vec4 decal = texture(uDecalTex, vUv * uDecalST.xy + uDecalST.zw);
   albedo.rgb = mix(albedo.rgb, decal.rgb, decal.a);
 #endif
-  float dist = length(vWorld - uCameraPos);
+  float dist = vDistFog.x;
   vec3 color = albedo.rgb;
 #ifdef LIT
   vec3 n = normalize(vNormal);
@@ -108,10 +119,8 @@ void main() {
 #endif
   color = mix(color, albedo.rgb, uEmission);
 #endif
-#if defined(FOG)
-  color = mix(color, uFogColor, clamp((dist - uFog.x) * uFog.y, 0.0, 1.0));
-#elif defined(FOG_EXP)
-  color = mix(color, uFogColor, 1.0 - exp(-uFog.z * dist));
+#if defined(FOG) || defined(FOG_EXP)
+  color = mix(color, uFogColor, vDistFog.y);
 #endif
   fragColor = vec4(color, albedo.a);
 }
