@@ -94,10 +94,7 @@ GameObject* UiAdPresenter::BannerStrip(size_t index) {
 }
 
 void UiAdPresenter::Present(const AdScreen& screen) {
-  if (!canvas_) {
-    if (screen.banners.empty() && !screen.panel) return;
-    Build();
-  }
+  if (!canvas_) Build();
   const float unitsPerPixel = canvas_->scaleFactor() > 0 ? 1.0f / canvas_->scaleFactor() : 1.0f;
   for (size_t i = 0; i < screen.banners.size(); ++i) {
     const AdBannerStrip& banner = screen.banners[i];

@@ -3,8 +3,8 @@
 // title, a countdown label and bar for rewarded ads, and the close button.
 // The objects are named so automation scripts reach them: "AdPanel",
 // "AdTitle", "AdCountdown", "AdCountdownBar", "AdCloseButton", and
-// "AdBanner0".. for the strips. They are built on first use, kept across
-// scene loads, and hidden while nothing is shown.
+// "AdBanner0".. for the strips. They are built in the first frame, kept
+// across scene loads, and hidden while nothing is shown.
 #pragma once
 
 #include <memory>
