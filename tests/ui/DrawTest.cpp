@@ -234,12 +234,14 @@ TEST(OverlayBatcher, MergesOnlyWhereNothingInBetweenOverlaps) {
     float bx, cx;  // where the b quad and the second a quad sit (the first a quad is at 0)
     std::size_t batches;
   } cases[] = {{20, 40, 2}, {5, 40, 2}, {20, 15, 3}, {5, 8, 3}};
+  OverlayBatcher batcher;  // one for all cases: its reused memory must not leak between calls
   for (const Case& c : cases) {
     OverlayList in;
     quad(in, &a, 0);
     quad(in, &b, c.bx);
     quad(in, &a, c.cx);
-    OverlayList out = OverlayBatcher::Rebatch(in);
+    OverlayList out;
+    batcher.Rebatch(in, out);
     EXPECT_EQ(out.batches().size(), c.batches) << c.bx << " " << c.cx;
     OverlayImage before = Rasterize(in, 64, 16, {0, 0, 0, 1}), after = Rasterize(out, 64, 16, {0, 0, 0, 1});
     EXPECT_EQ(before.rgba, after.rgba);

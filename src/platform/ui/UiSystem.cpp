@@ -143,7 +143,7 @@ void UiSystem::BeginFrame() {
 }
 
 void UiSystem::Render() {
-  overlay_.Clear();
+  drawn_.Clear();
   Layout();
   float windowScale = Canvas::ScaleFor({Screen::width(), Screen::height()}, {1280, 720}, 0.5f);
   const std::vector<TextMesh*>& labels = TextMesh::all();
@@ -153,15 +153,16 @@ void UiSystem::Render() {
       if (g->isActiveAndEnabled()) g->Prepare(UiRectOf(*p.object), p.scale);
   for (TextMesh* label : labels) label->Prepare(windowScale);
   // Floating labels belong to the world: under every canvas.
-  for (TextMesh* label : labels) label->Draw(overlay_);
+  for (TextMesh* label : labels) label->Draw(drawn_);
   for (const Placed& p : placed_) {
     for (Selectable* s : p.object->GetComponents<Selectable>()) s->RefreshTint();
     for (Graphic* g : p.object->GetComponents<Graphic>())
-      if (g->isActiveAndEnabled()) g->Draw(UiRectOf(*p.object), p.scale, overlay_);
-    if (auto* field = p.object->GetComponent<InputField>()) field->DrawCaret(p.scale, overlay_);
+      if (g->isActiveAndEnabled()) g->Draw(UiRectOf(*p.object), p.scale, drawn_);
+    if (auto* field = p.object->GetComponent<InputField>()) field->DrawCaret(p.scale, drawn_);
   }
-  BusyIndicator::Draw(windowScale, overlay_);
-  overlay_ = OverlayBatcher::Rebatch(overlay_);
+  BusyIndicator::Draw(windowScale, drawn_);
+  overlay_.Clear();
+  batcher_.Rebatch(drawn_, overlay_);
   if (auto* renderer = Engine::Get().GetSystem<RenderSystem>())
     for (const OverlayBatch& b : overlay_.batches()) renderer->overlay().AddTriangles(b.image, b.vertices, b.clip);
 }

@@ -16,6 +16,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Object.h"
 #include "platform/render/Overlay.h"
+#include "platform/ui/OverlayBatcher.h"
 #include "platform/ui/RectTransform.h"
 
 namespace tf {
@@ -53,7 +54,9 @@ class UiSystem final : public EngineSystem {
 
   std::vector<Placed> placed_;  // draw order, bottom first
   std::map<int, Ref<Selectable>> held_;
-  OverlayList overlay_;
+  OverlayList drawn_;    // in hierarchy order, before batching
+  OverlayList overlay_;  // drawn_, batched
+  OverlayBatcher batcher_;
 };
 
 }  // namespace tf
