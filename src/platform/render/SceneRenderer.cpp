@@ -24,7 +24,8 @@ constexpr int kShadowUnit = 2;
 constexpr float kShadowCasterReach = 60.0f;
 
 bool SameBatch(const auto& a, const auto& b) {
-  return a.mesh->get() == b.mesh->get() && a.subMesh == b.subMesh && a.material == b.material;
+  return a.mesh->get() == b.mesh->get() && a.subMesh == b.subMesh && a.material == b.material &&
+         a.shadowed == b.shadowed;
 }
 
 }  // namespace
@@ -63,12 +64,13 @@ bool SceneRenderer::Init(bool gles, std::string& error) {
   return true;
 }
 
-ShaderProgram* SceneRenderer::ProgramFor(const Material& m, const FrameView& view) {
+ShaderProgram* SceneRenderer::ProgramFor(const Material& m, const FrameView& view, bool shadowed) {
   unsigned f = 0;
   if (m.shader() == ShaderKind::Lit) {
     f |= kLit;
-    if (view.shadows) f |= kShadows;
-    if (view.shadows && view.light->shadows == LightShadows::Soft && QualitySettings::softShadows()) f |= kSoft;
+    shadowed = shadowed && view.shadows;
+    if (shadowed) f |= kShadows;
+    if (shadowed && view.light->shadows == LightShadows::Soft && QualitySettings::softShadows()) f |= kSoft;
     if (m.GetFloat("_Glossiness") > 0) f |= kGloss;
   }
   if (m.GetTexture("_DecalTex")) f |= kDecal;
@@ -130,6 +132,8 @@ void SceneRenderer::Collect(const Frustum& frustum, const FrameView& view, Pass 
     // Level of detail by the distance from the eye, in the shadow pass too, so both agree.
     const auto& mesh = r->meshAt(away);
     const glm::mat4& model = r->transform().localToWorldMatrix();
+    // Beyond the shadow's reach a cheaper variant skips the shadow map.
+    bool shadowed = away < QualitySettings::shadowDistance();
       // Transparent: centre distance, for back-to-front order. Opaque: distance
     // to the box plus a share of its size, so big meshes sort behind props.
     float distance = pass == Pass::Transparent ? glm::length(box.center() - view.cameraPosition)
@@ -139,14 +143,15 @@ void SceneRenderer::Collect(const Frustum& frustum, const FrameView& view, Pass 
       if (!m || m->shader() == ShaderKind::Sky || mesh->subMeshes()[s].indexCount == 0) continue;
       bool transparent = m->blend() != BlendMode::Opaque;
       if (transparent != (pass == Pass::Transparent)) continue;
-      items_.push_back(Item{&mesh, s, m, &model, distance});
+      items_.push_back(Item{&mesh, s, m, &model, distance, shadowed});
     }
   }
   if (pass == Pass::Transparent) {
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
   } else {
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-      return std::tuple(a.material, a.mesh->get(), a.subMesh) < std::tuple(b.material, b.mesh->get(), b.subMesh);
+      return std::tuple(a.material, a.shadowed, a.mesh->get(), a.subMesh) <
+             std::tuple(b.material, b.shadowed, b.mesh->get(), b.subMesh);
     });
     if (pass == Pass::Opaque) SortBatchesNearFirst();
   }
@@ -182,15 +187,17 @@ void SceneRenderer::Draw(GpuCache& gpu, const FrameView* view) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(glm::mat4)), instances_.data(),
                GL_STREAM_DRAW);
   const Material* bound = nullptr;
+  bool boundShadowed = false;
   ShaderProgram* program = view ? nullptr : &depth_;
   for (std::size_t first = 0; first < items_.size();) {
     std::size_t last = first + 1;
     while (last < items_.size() && SameBatch(items_[first], items_[last])) ++last;
     const Item& item = items_[first];
-    if (view && item.material != bound) {
-      program = ProgramFor(*item.material, *view);
+    if (view && (item.material != bound || item.shadowed != boundShadowed)) {
+      program = ProgramFor(*item.material, *view, item.shadowed);
       if (program) BindMaterial(*item.material, *program, gpu);
       bound = item.material;
+      boundShadowed = item.shadowed;
     }
     if (!program) {
       first = last;
@@ -328,7 +335,8 @@ void SceneRenderer::PrepareVariants(const FrameView& view) {
   preparedFor_ = MeshRenderer::all().size();
   for (MeshRenderer* r : MeshRenderer::all())
     for (const auto& m : r->sharedMaterials())
-      if (m && m->shader() != ShaderKind::Sky) ProgramFor(*m, view);
+      if (m && m->shader() != ShaderKind::Sky)
+        for (bool shadowed : {false, true}) ProgramFor(*m, view, shadowed);
 }
 
 void SceneRenderer::RenderOpaque(const FrameView& view, GpuCache& gpu) {

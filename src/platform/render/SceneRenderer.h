@@ -49,6 +49,7 @@ class SceneRenderer {
     Material* material;
     const glm::mat4* model;
     float distance;
+    bool shadowed;  // within the shadow distance: samples the shadow map
   };
   enum class Pass { Shadow, Opaque, Transparent };
 
@@ -58,7 +59,7 @@ class SceneRenderer {
   // Shadow pass with depth_ when view is null, else each material's lit variant.
   void Draw(GpuCache& gpu, const FrameView* view);
   // The lit program for this material in this frame (built on first use); null if it failed.
-  ShaderProgram* ProgramFor(const Material& material, const FrameView& view);
+  ShaderProgram* ProgramFor(const Material& material, const FrameView& view, bool shadowed);
   void BindMaterial(const Material& material, ShaderProgram& program, GpuCache& gpu);
   void SetFrameUniforms(ShaderProgram& program, const FrameView& view);
   void EnsureShadowMap(int size);
