@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "VehicleWorld.h"
+#include "platform/core/ScriptRegistry.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/vehicle/AutopilotCommand.h"
 
 namespace tf {
 namespace {
@@ -196,6 +200,51 @@ TEST(AIDriver, DrivesSlowerButStillLapsOnSnow) {
   float dirt = lap("dirt"), snow = lap("snow");
   std::printf("first lap: dirt %.1f s, snow %.1f s\n", dirt, snow);
   EXPECT_GT(snow, dirt * 1.1f);
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+ScriptStatus RunCommand(const std::string& name, std::vector<std::string> args, std::string* error = nullptr) {
+  std::ostringstream out;
+  ScriptCall call{args, 0, 0.0f, out, ""};
+  ScriptStatus status = ScriptRegistry::Find(name)->run(call);
+  if (error) *error = call.error;
+  return status;
+}
+
+TEST(AutopilotCommand, DrivesThePlayersTruckOnTheNearestRouteAndHandsItBack) {
+  RegisterAutopilotCommand();
+  const ScriptCommand* command = ScriptRegistry::Find("autopilot");
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->validate({"on"}), "");
+  EXPECT_EQ(command->validate({"maybe"}), "autopilot: expected on or off, got 'maybe'");
+
+  test::VehicleWorld world;
+  std::string error;
+  EXPECT_EQ(RunCommand("autopilot", {"on"}, &error), ScriptStatus::Failed);
+  EXPECT_EQ(error, "autopilot: no truck named 'playercar' in the scene");
+
+  glm::vec3 position;
+  glm::quat rotation;
+  world.track.StartPose(*world.track.closedRoute, 0, position, rotation);
+  VehicleController* truck = world.SpawnTruck(position, rotation);
+  truck->gameObject().SetName("playercar");
+  auto* player = truck->GetComponent<PlayerDriver>();
+  ASSERT_EQ(RunCommand("autopilot", {"on"}), ScriptStatus::Done);
+  auto* autopilot = truck->GetComponent<AIDriver>();
+  ASSERT_NE(autopilot, nullptr);
+  EXPECT_EQ(autopilot->route(), world.track.closedRoute);
+  EXPECT_EQ(truck->driver(), autopilot);
+  world.Run(8);
+  EXPECT_GE(autopilot->waypointsPassed(), 3);
+
+  ASSERT_EQ(RunCommand("autopilot", {"off"}), ScriptStatus::Done);
+  EXPECT_EQ(truck->driver(), player);
+  ScriptRegistry::Unregister("autopilot");
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST(Driving, WheelsCarryTheTruckAndShowSteerAndTravel) {
   Transform* frontLeft = truck->transform().Find("WheelFL");
   ASSERT_NE(frontLeft, nullptr);
   EXPECT_GT(frontLeft->localEulerAngles().y, 5.0f);
-  EXPECT_LT(frontLeft->localPosition().y, wheels.spec(0).mount.y);
+  EXPECT_LT(frontLeft->localPosition().y, wheels.layout(0).mount.y);
 }
 
 TEST(Driving, AnUpsideDownTruckRollsBackOntoItsWheels) {

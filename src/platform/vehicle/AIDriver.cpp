@@ -290,7 +290,7 @@ void AIDriver::EaseOffWhenSliding(const VehicleController& vehicle, VehicleContr
   const VehicleWheels& wheels = vehicle.wheels();
   float frontSlip = 0;
   for (int i = 0; i < wheels.wheelCount(); ++i)
-    if (wheels.spec(i).front && wheels.state(i).grounded) frontSlip = std::max(frontSlip, wheels.state(i).sideSlip);
+    if (wheels.layout(i).front && wheels.state(i).grounded) frontSlip = std::max(frontSlip, wheels.state(i).sideSlip);
   if (frontSlip < kUndersteerSlip || vehicle.forwardSpeed() < 6) return;
   // The front is washing out: more lock only scrubs; lift, and brake a little
   // to load the front tyres.

@@ -175,10 +175,10 @@ VehicleController::DriveCommand VehicleController::ComputeDrive(const VehicleCon
 void VehicleController::CommandWheels(const DriveCommand& command) {
   VehicleWheels& w = *wheels_;
   int fronts = 0;
-  for (int i = 0; i < w.wheelCount(); ++i) fronts += w.spec(i).front ? 1 : 0;
+  for (int i = 0; i < w.wheelCount(); ++i) fronts += w.layout(i).front ? 1 : 0;
   int rears = w.wheelCount() - fronts;
   for (int i = 0; i < w.wheelCount(); ++i) {
-    bool front = w.spec(i).front;
+    bool front = w.layout(i).front;
     int axleWheels = std::max(front ? fronts : rears, 1);
     float driveShare = front ? tuning.frontTorqueShare : 1.0f - tuning.frontTorqueShare;
     float brakeShare = front ? tuning.frontBrakeShare : 1.0f - tuning.frontBrakeShare;

@@ -38,7 +38,7 @@ Surface SurfaceOf(const Collider* collider) {
 
 }  // namespace
 
-void VehicleWheels::AddWheel(const WheelSpec& spec) { wheels_.push_back(Wheel{spec, spec.visual, {}, {}}); }
+void VehicleWheels::AddWheel(const WheelLayout& layout) { wheels_.push_back(Wheel{layout, layout.visual, {}, {}}); }
 
 void VehicleWheels::ReleaseCommands() {
   for (Wheel& w : wheels_) w.command = {};
@@ -86,7 +86,7 @@ void VehicleWheels::StepWheel(Wheel& w, float dt) {
   const Transform& t = transform();
   WheelState& s = w.state;
   glm::vec3 up = t.up();
-  glm::vec3 mount = t.TransformPoint(w.spec.mount);
+  glm::vec3 mount = t.TransformPoint(w.layout.mount);
   float rayLength = tuning.suspensionTravel + tuning.wheelRadius;
 
   GroundHit hit;
@@ -145,9 +145,9 @@ void VehicleWheels::ApplyAntiRoll() {
   if (tuning.antiRollRate <= 0) return;
   glm::vec3 up = transform().up();
   for (Wheel& left : wheels_) {
-    if (!left.spec.left) continue;
+    if (!left.layout.left) continue;
     for (Wheel& right : wheels_) {
-      if (right.spec.left || right.spec.front != left.spec.front) continue;
+      if (right.layout.left || right.layout.front != left.layout.front) continue;
       float force = (left.state.compression - right.state.compression) * tuning.antiRollRate;
       if (left.state.grounded) body_->AddForceAtPosition(up * force, left.state.contactPoint);
       if (right.state.grounded) body_->AddForceAtPosition(-up * force, right.state.contactPoint);
@@ -163,7 +163,7 @@ void VehicleWheels::PlaceVisual(const Wheel& w) const {
   if (!w.visual) return;
   Transform& visual = w.visual->transform();
   float hang = tuning.suspensionTravel - w.state.compression;
-  visual.SetLocalPosition(w.spec.mount - glm::vec3(0, hang, 0));
+  visual.SetLocalPosition(w.layout.mount - glm::vec3(0, hang, 0));
   visual.SetLocalRotation(glm::angleAxis(glm::radians(w.command.steerAngle), glm::vec3(0, 1, 0)) *
                           glm::angleAxis(glm::radians(w.state.spinAngle), glm::vec3(1, 0, 0)));
 }

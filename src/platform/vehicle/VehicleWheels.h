@@ -23,7 +23,7 @@ class Rigidbody;
 class Transform;
 class GameObject;
 
-struct WheelSpec {
+struct WheelLayout {
   glm::vec3 mount{0.0f};  // local point where the spring attaches; the wheel hangs below it
   bool front = false;     // steered; the front axle of the anti-roll pair
   bool left = false;
@@ -58,9 +58,9 @@ class VehicleWheels : public Component {
  public:
   ChassisTuning tuning;
 
-  void AddWheel(const WheelSpec& spec);
+  void AddWheel(const WheelLayout& layout);
   int wheelCount() const { return static_cast<int>(wheels_.size()); }
-  const WheelSpec& spec(int index) const { return wheels_[index].spec; }
+  const WheelLayout& layout(int index) const { return wheels_[index].layout; }
   const WheelState& state(int index) const { return wheels_[index].state; }
   WheelCommand& command(int index) { return wheels_[index].command; }
   // Zero drive, brakes and steer on every wheel: the truck rolls freely.
@@ -77,8 +77,8 @@ class VehicleWheels : public Component {
 
  private:
   struct Wheel {
-    WheelSpec spec;
-    Ref<GameObject> visual;  // the spec's pointer, safe if the visual is destroyed
+    WheelLayout layout;
+    Ref<GameObject> visual;  // the layout's pointer, safe if the visual is destroyed
     WheelCommand command;
     WheelState state;
   };
