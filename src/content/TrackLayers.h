@@ -13,7 +13,8 @@ constexpr int kPlayerMarkers = 20;
 constexpr int TruckLayer(int truck) { return kPlayerTruck + truck; }
 constexpr int MarkerLayer(int truck) { return kPlayerMarkers + truck; }
 
-// Marker layer t ignores every layer but truck layer t. Safe to call again.
+// Marker layer t ignores every layer but truck layer t. Safe to call again;
+// does nothing while no PhysicsSystem runs.
 void ConfigureTrackLayers();
 
 }  // namespace tf::track_layers
