@@ -1,3 +1,4 @@
+#include "ads/CreateAdManager.h"
 #include "content/ContentCheck.h"
 #include "gameplay/CustomAnalytics.h"
 #include "platform/app/App.h"
@@ -6,7 +7,12 @@
 namespace {
 
 std::string ConfigureGame(const tf::AppOptions& options) {
-  return options.analyticsLog ? tf::CustomAnalytics::OpenEventLog(*options.analyticsLog) : "";
+  if (options.analyticsLog) {
+    if (std::string error = tf::CustomAnalytics::OpenEventLog(*options.analyticsLog); !error.empty()) return error;
+  }
+  // Before the first scene, so a scene started with --scene finds it too.
+  tf::CreateAdManager();
+  return "";
 }
 
 }  // namespace
