@@ -19,6 +19,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/vehicle/AutopilotCommand.h"
 
 namespace tf {
 namespace {
@@ -137,6 +138,7 @@ std::string App::CreateSystems() {
   if (hasWindow_) adLayer = [renderer] { return &renderer->overlay(); };
   InstallDesktopAds(*engine_, {}, adLayer);
   engine_->AddSystem(std::make_unique<AudioSystem>(!options_.headless));
+  RegisterAutopilotCommand();
   return LoadScript();
 }
 
