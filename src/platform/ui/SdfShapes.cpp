@@ -43,13 +43,25 @@ glm::vec2 Rotate(glm::vec2 p, float degrees) {
 
 void Rasterize(OverlayImage& image, glm::ivec2 origin, int cellSize, const Shape& shape) {
   float pixel = 2.0f / cellSize;
-  for (int y = 0; y < cellSize; ++y) {
-    for (int x = 0; x < cellSize; ++x) {
-      glm::vec2 p{(x + 0.5f) * pixel - 1.0f, (y + 0.5f) * pixel - 1.0f};
-      float coverage = std::clamp(0.5f - shape(p) / pixel, 0.0f, 1.0f);
-      std::size_t i = (static_cast<std::size_t>(origin.y + y) * image.width + origin.x + x) * 4;
-      image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
-      image.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
+  auto put = [&](int x, int y, float coverage) {
+    std::size_t i = (static_cast<std::size_t>(origin.y + y) * image.width + origin.x + x) * 4;
+    image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
+    image.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
+  };
+  auto at = [&](float x, float y) { return glm::vec2{x * pixel - 1.0f, y * pixel - 1.0f}; };
+  // Min/max shapes never overstate the distance to their edge, so a block
+  // whose centre is farther from the edge than its corners are is all in or
+  // all out, and needs no per-pixel work.
+  constexpr int kBlock = 8;
+  float reach = (kBlock * 0.7072f + 1.0f) * pixel;
+  for (int by = 0; by < cellSize; by += kBlock) {
+    for (int bx = 0; bx < cellSize; bx += kBlock) {
+      int w = std::min(kBlock, cellSize - bx), h = std::min(kBlock, cellSize - by);
+      float d = shape(at(bx + w * 0.5f, by + h * 0.5f));
+      for (int y = by; y < by + h; ++y)
+        for (int x = bx; x < bx + w; ++x)
+          put(x, y, std::abs(d) > reach ? (d < 0 ? 1.0f : 0.0f)
+                                        : std::clamp(0.5f - shape(at(x + 0.5f, y + 0.5f)) / pixel, 0.0f, 1.0f));
     }
   }
 }
