@@ -338,7 +338,7 @@ class Assembly {
       // A slab tilted up to the lip, its middle at half the lip height.
       GameObject* o = Place("Ramp" + std::to_string(i), {r.at.distance + r.length / 2, r.at.offset},
                             static_cast<float>(r.height / 2), ramps);
-      const float pitch = static_cast<float>(std::atan2(r.height, r.length) * 180 / M_PI);
+      const float pitch = glm::degrees(static_cast<float>(std::atan2(r.height, r.length)));
       o->transform().Rotate({-pitch, 0, 0});
       const glm::vec3 size(static_cast<float>(track_.width * 0.4), 0.3f, static_cast<float>(std::hypot(r.length, r.height)));
       AddLook(o, size, {0.5f, 0.4f, 0.3f});

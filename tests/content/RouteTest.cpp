@@ -8,10 +8,12 @@
 namespace tf {
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 std::vector<ControlPoint> Circle(double radius, int count) {
   std::vector<ControlPoint> points;
   for (int i = 0; i < count; ++i) {
-    const double a = 2 * M_PI * i / count;
+    const double a = 2 * kPi * i / count;
     points.push_back({radius * std::sin(a), radius * std::cos(a), 0});
   }
   return points;
@@ -22,7 +24,7 @@ TEST(Route, ClosedRouteClosesAndWraps) {
   ASSERT_FALSE(route.empty());
   const glm::dvec3 first = route.samples().front().position, last = route.samples().back().position;
   EXPECT_NEAR(glm::length(first - last), 0.0, 1e-9);
-  EXPECT_NEAR(route.length(), 2 * M_PI * 80, 2 * M_PI * 80 * 0.01);
+  EXPECT_NEAR(route.length(), 2 * kPi * 80, 2 * kPi * 80 * 0.01);
   EXPECT_NEAR(glm::length(route.PointAt(route.length() + 10) - route.PointAt(10)), 0.0, 1e-6);
   EXPECT_NEAR(route.Normalize(-10), route.length() - 10, 1e-9);
   // Forward distance wraps past the lap line.

@@ -153,7 +153,7 @@ void PlaceStartGrid(LevelContent& l, const Route& route) {
 
 void PlaceCheckpoints(LevelContent& l, const Route& route) {
   const double from = l.playerSpawn.distance;
-  const double to = (l.track.closed ? route.length() : route.length() - 25) ;
+  const double to = l.track.closed ? route.length() : route.length() - 25;
   const int k = l.checkpoints;
   for (int i = 1; i <= k; ++i) l.track.checkpointDistances.push_back(Round1(from + (to - from) * i / k));
 }
