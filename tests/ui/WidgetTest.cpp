@@ -90,6 +90,8 @@ TEST_F(Widgets, SliderRaisesChangesFromCodeAndDrag) {
   fill->GetComponent<RectTransform>()->Stretch();
   auto* slider = go->AddComponent<Slider>();
   slider->fillRect = fill->GetComponent<RectTransform>();
+  Frame();
+  EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, 0.0f);  // shows the value from the first frame
   std::vector<float> seen;
   slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
   slider->SetValue(0.25f);
@@ -118,6 +120,8 @@ TEST_F(Widgets, ToggleRaisesChangesFromCodeAndTapsAndShowsItsMark) {
   GameObject* mark = Widget("check", {0.5f, 0.5f}, {0, 0}, {60, 60}, go);
   auto* toggle = go->AddComponent<Toggle>();
   toggle->graphic = mark;
+  Frame();
+  EXPECT_FALSE(mark->activeSelf());  // off from the first frame
   std::vector<bool> seen;
   toggle->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
   toggle->SetIsOn(true);

@@ -29,9 +29,8 @@ std::string Printable(std::string_view typed) {
 
 InputField* InputField::focused() { return FocusedField().get(); }
 
-void InputField::Awake() {
-  ShowText();
-}
+// The text component and placeholder are set after the component is added.
+void InputField::Start() { ShowText(); }
 
 void InputField::SetText(std::string text) {
   if (characterLimit > 0) text = std::string(Utf8Prefix(text, static_cast<std::size_t>(characterLimit)));

@@ -39,7 +39,7 @@ class InputField final : public Selectable, public TextLabel {
   // The focused field, if any.
   static InputField* focused();
 
-  void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDisable() override;
   // A blinking caret after the text while focused.

@@ -8,19 +8,17 @@
 
 namespace tf {
 
-void Slider::Awake() {
-  Assign(value_);
-  UpdateVisuals();
-}
+// Fields (fill, handle, range) are set after the component is added.
+void Slider::Start() { Assign(value_); }
 
 bool Slider::Assign(float value) {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
   float v = std::clamp(value, lo, hi);
   if (wholeNumbers) v = std::round(v);
-  if (v == value_) return false;
+  bool changed = v != value_;
   value_ = v;
   UpdateVisuals();
-  return true;
+  return changed;
 }
 
 void Slider::SetValue(float value) {

@@ -27,7 +27,7 @@ class Slider final : public Selectable {
   // 0..1 along the range.
   float normalizedValue() const;
 
-  void Awake() override;
+  void Start() override;
 
  protected:
   void OnPress(glm::vec2 position, bool first) override;

@@ -4,18 +4,17 @@
 
 namespace tf {
 
-void Toggle::Awake() {
-  ShowGraphic();
-}
+// The graphic is set after the component is added.
+void Toggle::Start() { ShowGraphic(); }
 
 void Toggle::ShowGraphic() {
   if (GameObject* g = graphic.get()) g->SetActive(isOn_);
 }
 
 void Toggle::SetIsOn(bool on) {
-  if (on == isOn_) return;
+  bool changed = on != isOn_;
   SetIsOnWithoutNotify(on);
-  onValueChanged.Invoke(isOn_);
+  if (changed) onValueChanged.Invoke(isOn_);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {

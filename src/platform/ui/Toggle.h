@@ -20,7 +20,7 @@ class Toggle final : public Selectable {
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
 
-  void Awake() override;
+  void Start() override;
 
  protected:
   void OnRelease(glm::vec2 position, bool inside, bool last) override;
