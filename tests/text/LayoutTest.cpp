@@ -56,6 +56,21 @@ TEST(Layout, AlignsHorizontallyAndVertically) {
   }
 }
 
+TEST(Layout, SizeAndLineSpacingScaleTheBlock) {
+  TextEngine& te = TextEngine::Get();
+  TextStyle style;
+  style.pixelSize = 20;
+  TextBlock small = te.Layout("Garage\nShop", style, {400, 400});
+  style.pixelSize = 40;
+  TextBlock big = te.Layout("Garage\nShop", style, {400, 400});  // same runs, other size: its own cache entry
+  EXPECT_NEAR(big.lineWidths[0], small.lineWidths[0] * 2, 2.0f);
+  style.lineSpacing = 2;
+  TextBlock spaced = te.Layout("Garage\nShop", style, {400, 400});
+  // Two lines: height = one line's extent + one pitch, so doubling the pitch adds one pitch.
+  float plainPitch = big.extent.y - te.Layout("Garage", TextStyle{40}, {400, 400}).extent.y;
+  EXPECT_NEAR(spaced.extent.y - big.extent.y, plainPitch, 1.0f);
+}
+
 TEST(Layout, DrawEmitsOneTintedQuadPerInkedGlyph) {
   TextStyle style;
   TextBlock b = TextEngine::Get().Layout("a b", style, {300, 50});
