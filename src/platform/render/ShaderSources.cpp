@@ -19,7 +19,9 @@ uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
 uniform vec3 uCameraPos;
 uniform vec4 uFog;
+#ifdef GLOSS
 out vec3 vWorld;
+#endif
 out vec2 vDistFog;  // distance from the eye, fog amount: per vertex is close enough
 out vec3 vNormal;
 out vec2 vUv;
@@ -34,7 +36,9 @@ void main() {
   // Inverse transpose of rotation times scale, without an inverse.
   vec3 invScale2 = 1.0 / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
   vNormal = m * (aNormal * invScale2);
+#ifdef GLOSS
   vWorld = world.xyz;
+#endif
   vUv = aUv;
   vColor = aColor;
   float dist = length(world.xyz - uCameraPos);
@@ -53,7 +57,9 @@ void main() {
 )";
 
 const char* const ShaderSources::kLitFragment = R"(
+#ifdef GLOSS
 in vec3 vWorld;
+#endif
 in vec2 vDistFog;
 in vec3 vNormal;
 in vec2 vUv;
