@@ -17,7 +17,7 @@ struct Level {
 
 // Level 0 for small devices, 1 for the rest, 2 for desktops.
 constexpr std::array<Level, 3> kLevels{{
-    {"Fast", 1024, 50.0f, 160.0f, 0.5f, false},
+    {"Fast", 512, 50.0f, 160.0f, 0.5f, false},
     {"Good", 1024, 70.0f, 300.0f, 1.0f, false},
     {"Best", 2048, 110.0f, 600.0f, 1.0f, true},
 }};
