@@ -71,6 +71,13 @@ TEST_F(Drawing, FillsCoverOnlyTheirAmount) {
   img->fillAmount = 0;
   Frame();
   EXPECT_TRUE(AllVertices(ui->overlay()).empty());
+  // A lock-on gauge fills up by frame time and must land on exactly 1.
+  for (int i = 0; i < 5; ++i) img->fillAmount += 0.3f;
+  EXPECT_EQ(img->fillAmount, 1.0f);
+  img->fillAmount -= 7.0f;
+  EXPECT_EQ(img->fillAmount, 0.0f);
+  img->fillAmount = std::nanf("");
+  EXPECT_EQ(img->fillAmount, 0.0f);
 }
 
 TEST_F(Drawing, SlicedPanelKeepsCornersAtEverySize) {

@@ -60,7 +60,7 @@ glm::vec2 Image::UvAt(const UiRect& rect, glm::vec2 p) const {
 }
 
 void Image::DrawLinearFill(const UiRect& rect, OverlayList& out) const {
-  float f = std::clamp(fillAmount, 0.0f, 1.0f);
+  float f = fillAmount;
   if (f <= 0) return;
   UiRect part = rect;
   if (fillMethod == FillMethod::Horizontal) {
@@ -78,7 +78,7 @@ void Image::DrawLinearFill(const UiRect& rect, OverlayList& out) const {
 // A fan from the centre: each step's ray is cut at the rectangle's edge, and
 // UVs follow the position, so the sprite is not distorted.
 void Image::DrawRadialFill(const UiRect& rect, OverlayList& out) const {
-  float f = std::clamp(fillAmount, 0.0f, 1.0f);
+  float f = fillAmount;
   if (f <= 0) return;
   glm::vec2 c = rect.center(), half = rect.size() * 0.5f;
   auto edgePoint = [&](float angle) {  // angle 0 at the top, clockwise (y down)
