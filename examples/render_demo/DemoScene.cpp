@@ -181,7 +181,7 @@ int BuildForest() {
     t->transform().SetLocalScale({s, s * (0.9f + unit(rng) * 0.3f), s});
     t->AddComponent<MeshRenderer>()->SetSharedMaterials({bark, isPine ? needles : leaves});
     t->GetComponent<MeshRenderer>()->SetMesh(isPine ? pine : broadleaf);
-    t->GetComponent<MeshRenderer>()->SetLod(isPine ? pineLod : broadleafLod, 55.0f);
+    t->GetComponent<MeshRenderer>()->SetLod(isPine ? pineLod : broadleafLod, 35.0f);
     ++trees;
   }
   for (int i = 0; i < 90; ++i) {

@@ -17,7 +17,6 @@ struct FrameView {
   glm::vec3 cameraRight{1, 0, 0};
   glm::vec3 cameraUp{0, 1, 0};
   float drawDistance = 1000.0f;
-  glm::ivec2 viewport{1280, 720};
   double time = 0.0;
   // Lighting.
   Light* light = nullptr;

@@ -20,6 +20,8 @@ class QualitySettings {
   static float drawDistance();    // renderers further than this are skipped
   static float particleBudget();  // multiplies emission rates and bursts
   static bool softShadows();
+  // The 3D scene's resolution as a share of the window's (the overlay stays sharp).
+  static float renderScale();
 };
 
 }  // namespace tf

@@ -17,6 +17,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/SceneTarget.h"
 #include "platform/render/SkyRenderer.h"
 
 namespace tf {
@@ -24,6 +25,7 @@ namespace tf {
 // Everything that needs a live GL context, created after the window.
 struct RenderSystem::Gl {
   GpuCache gpu;
+  SceneTarget target;
   SceneRenderer scene;
   SkyRenderer sky;
   ParticleRenderer particles;
@@ -103,8 +105,9 @@ void RenderSystem::Render() {
   }
   glm::ivec2 size = window_->drawableSize();
   Screen::SetSize(size.x, size.y);
-  glViewport(0, 0, size.x, size.y);
+  gl_->target.Begin(size, QualitySettings::renderScale());
   DrawScene();
+  gl_->target.End(size);
   gl_->overlay.Render(overlay_, size, gl_->gpu);
   if (screenshotPending()) WriteScreenshot();
   if (options_.finishEachFrame) glFinish();
@@ -140,7 +143,6 @@ void RenderSystem::DrawScene() {
   view.cameraRight = ct.right();
   view.cameraUp = ct.up();
   view.drawDistance = std::min(camera->farClipPlane, QualitySettings::drawDistance());
-  view.viewport = window_->drawableSize();
   view.time = Time::timeAsDouble();
   view.light = Light::active();
   if (view.light) {

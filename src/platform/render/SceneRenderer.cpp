@@ -306,8 +306,9 @@ void SceneRenderer::RenderShadows(FrameView& view, GpuCache& gpu) {
   casterView.drawDistance = std::min(view.drawDistance, range + kShadowCasterReach);
   Collect(Frustum(lightViewProjection), casterView, Pass::Shadow);
 
-  GLint viewport[4];
+  GLint viewport[4], target = 0;
   glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, size, size);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -320,7 +321,7 @@ void SceneRenderer::RenderShadows(FrameView& view, GpuCache& gpu) {
   depth_.Set("uViewProj", lightViewProjection);
   Draw(gpu, nullptr);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
   glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
