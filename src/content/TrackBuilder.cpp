@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kVolumeHeight = 5;  // m, tall enough for a truck in the air over a bump
 constexpr float kVolumeDepth = 2;   // m along the road
+constexpr float kVolumeOverhang = 3;  // m of volume beyond both verges together
 constexpr float kFenceHeight = 1.2f;
 
 glm::vec3 ToVec(const glm::dvec3& v) { return glm::vec3(v); }
@@ -129,7 +130,9 @@ class Assembly {
     GameObject* o = Place(name, {distance, 0}, kVolumeHeight / 2, parent);
     o->SetTag(tag);
     auto* box = o->AddComponent<BoxCollider>();
-    box->SetSize({static_cast<float>(track_.width + 2 * track_.shoulder), kVolumeHeight, depth});
+    // A little wider than the verges, so a truck cutting a corner still passes
+    // through; the route check keeps other stretches of road farther away.
+    box->SetSize({static_cast<float>(track_.width + 2 * track_.shoulder + kVolumeOverhang), kVolumeHeight, depth});
     box->SetIsTrigger(true);
     return o;
   }
@@ -195,7 +198,8 @@ class Assembly {
 
   std::vector<GameObject*> MarkerSet(int truck, Transform* parent) {
     std::vector<GameObject*> markers;
-    const double end = track_.closed ? route_.length() - 1 : route_.length();
+    // Markers past the finish line would never count.
+    const double end = track_.closed ? route_.length() - 1 : track_.finishDistance;
     for (double d = track_.markerSpacing; d < end; d += track_.markerSpacing) {
       GameObject* m = Volume("Marker" + std::to_string(markers.size()), "PositionSystem", d, kVolumeDepth, parent);
       m->SetLayer(track_layers::MarkerLayer(truck));
@@ -333,17 +337,33 @@ class Assembly {
       if (run.side != "left") Fence(run, +1, fences, n++);
     }
     Transform* ramps = Group("Ramps");
-    for (size_t i = 0; i < track_.ramps.size(); ++i) {
-      const Ramp& r = track_.ramps[i];
-      // A slab tilted up to the lip, its middle at half the lip height.
-      GameObject* o = Place("Ramp" + std::to_string(i), {r.at.distance + r.length / 2, r.at.offset},
-                            static_cast<float>(r.height / 2), ramps);
-      const float pitch = glm::degrees(static_cast<float>(std::atan2(r.height, r.length)));
-      o->transform().Rotate({-pitch, 0, 0});
-      const glm::vec3 size(static_cast<float>(track_.width * 0.4), 0.3f, static_cast<float>(std::hypot(r.length, r.height)));
-      AddLook(o, size, {0.5f, 0.4f, 0.3f});
-      o->AddComponent<BoxCollider>()->SetSize(size);
-    }
+    for (size_t i = 0; i < track_.ramps.size(); ++i) Wedge(track_.ramps[i], ramps, static_cast<int>(i));
+  }
+
+  // A ramp as a wedge on the road: flush with the road at its foot, rising to
+  // the lip, with a drop behind it.
+  void Wedge(const Ramp& r, Transform* parent, int index) {
+    const float half = static_cast<float>(std::max(2.0, track_.width * 0.2));
+    const glm::vec3 up(0, 1, 0);
+    auto corner = [&](double along, float side, float height) {
+      const glm::dvec2 dir = route_.DirectionAt(along);
+      const glm::vec3 right(dir.y, 0, -dir.x);
+      return ToVec(route_.PlaceAt({along, r.at.offset})) + right * side + up * height;
+    };
+    const double foot = r.at.distance, lip = r.at.distance + r.length;
+    const float h = static_cast<float>(r.height);
+    Look look;
+    look.object = GameObject::Create("Ramp" + std::to_string(index), parent);
+    look.shape = Look::Shape::Triangles;
+    look.colour = {0.5f, 0.4f, 0.3f, 1};
+    // 0, 1 foot left/right; 2, 3 lip top left/right; 4, 5 under the lip.
+    look.vertices = {corner(foot, -half, 0), corner(foot, half, 0), corner(lip, -half, h),
+                     corner(lip, half, h),   corner(lip, -half, 0), corner(lip, half, 0)};
+    look.indices = {0, 2, 1, 1, 2, 3,   // slope
+                    2, 4, 3, 3, 4, 5,   // drop
+                    0, 4, 2, 1, 3, 5};  // sides
+    look.object->AddComponent<MeshCollider>()->SetMesh(look.vertices, look.indices);
+    built_.looks.push_back(std::move(look));
   }
 
   const LevelContent& level_;

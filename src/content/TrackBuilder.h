@@ -8,6 +8,7 @@
 // The level set-up copies what it needs from BuiltTrack into its level record.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -33,13 +34,15 @@ struct BuiltTrack {
 
   // What an object looks like; TrackLooks turns these into renderers.
   struct Look {
-    enum class Shape { Box, Ground, Sweep };
+    enum class Shape { Box, Ground, Sweep, Triangles };
     GameObject* object = nullptr;
     Shape shape = Shape::Box;
     glm::vec3 size{1.0f};              // Box: edge lengths
     glm::vec4 colour{1.0f};            // alpha below 1 draws see-through
     std::vector<glm::vec3> path;       // Sweep: world points along the piece
     std::vector<glm::vec2> profile;    // Sweep: (right, up) cross-section, left to right faces up
+    std::vector<glm::vec3> vertices;   // Triangles: world points
+    std::vector<std::uint32_t> indices;
   };
 
   GameObject* root = nullptr;

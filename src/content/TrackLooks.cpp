@@ -42,6 +42,18 @@ void TrackLooks::Dress(const BuiltTrack& track) {
       case BuiltTrack::Look::Shape::Sweep:
         look.object->AddComponent<MeshRenderer>(MeshBuilder::Extrude(look.profile, look.path, 4.0f), MaterialFor(look));
         break;
+      case BuiltTrack::Look::Shape::Triangles: {
+        auto mesh = std::make_shared<Mesh>(look.object->name());
+        for (const glm::vec3& p : look.vertices) mesh->vertices().push_back({p});
+        for (size_t i = 0; i + 2 < look.indices.size(); i += 3)
+          mesh->AddTriangle(look.indices[i], look.indices[i + 1], look.indices[i + 2]);
+        mesh->RecalculateNormals();
+        mesh->RecalculateBounds();
+        auto material = MaterialFor(look);
+        material->SetDoubleSided(true);
+        look.object->AddComponent<MeshRenderer>(mesh, material);
+        break;
+      }
       case BuiltTrack::Look::Shape::Ground:
         AddGroundMesh(track.ground, look);
         break;

@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/TruckBuilder.h"
+#include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WaypointContainer.h"
 
 namespace tf {
@@ -39,6 +44,17 @@ struct Entered : Component {
   std::vector<std::string>* names;
 };
 
+// Counts the track volumes a truck drives through, by tag, each volume once
+// (the truck's wheels and body each report their own entry).
+struct VolumeCounter : Component {
+  explicit VolumeCounter(std::map<std::string, int>* counts) : counts(counts) {}
+  void OnTriggerEnter(Collider& other) override {
+    if (seen.insert(&other.gameObject()).second) ++(*counts)[other.gameObject().tag()];
+  }
+  std::map<std::string, int>* counts;
+  std::set<const GameObject*> seen;
+};
+
 class TrackBuilderTest : public ::testing::Test {
  protected:
   TrackBuilderTest() { engine.AddSystem(std::make_unique<PhysicsSystem>()); }
@@ -50,7 +66,8 @@ class TrackBuilderTest : public ::testing::Test {
     for (int i = 0; i < steps; ++i) engine.RunFrame(0.02f);
   }
 
-  std::vector<std::string> entered;  // outlives the engine
+  std::vector<std::string> entered;  // outlive the engine
+  std::map<std::string, int> volumes;
   Engine engine;
 };
 
@@ -152,6 +169,37 @@ TEST_F(TrackBuilderTest, TrucksRestOnTheRoadAndMeetOnlyTheirOwnMarkers) {
   int ownMarkers = 0;
   for (const std::string& name : entered) ownMarkers += name == "Marker0";
   EXPECT_EQ(ownMarkers, 1) << "only opponent 0's marker 0 should be met, once";
+}
+
+// On every level a computer truck on its own route, from its own spawn,
+// reaches the end (finish line, or the lap line after a lap) and meets every
+// one of its own markers on the way: no level is undrivable.
+TEST_F(TrackBuilderTest, ComputerTruckDrivesEveryLevelToItsEnd) {
+  for (int n = 0; n < 52; ++n) {
+    const LevelContent& l = *Shipped().level(n);
+    const BuiltTrack t = Build(n);
+    GameObject* truck = BuildTruck({}, "Opponent0");
+    truck->transform().SetPositionAndRotation(t.enemySpawnPoints[0]->position(), t.enemySpawnPoints[0]->rotation());
+    truck->SetLayerRecursively(TruckLayer(1));
+    volumes.clear();
+    truck->AddComponent<VolumeCounter>(&volumes);
+    auto* ai = truck->AddComponent<AIDriver>();
+    ai->SetRoute(t.waypointContainers[0], t.currentWaypoints[0]);
+    const double length = Route(l.track.points, l.track.closed).length();
+    const int budget = static_cast<int>(length / 6.0 / 0.02);  // at least 6 m/s on average
+    int steps = 0;
+    auto done = [&] { return l.track.closed ? volumes["Lapcheck"] >= 1 : volumes["FinishLine"] >= 1; };
+    while (!done() && steps < budget) {
+      Step(1);
+      ++steps;
+    }
+    EXPECT_TRUE(done()) << "level " << n << ": not at the end after " << steps * 0.02 << " s";
+    EXPECT_EQ(volumes["PositionSystem"], static_cast<int>(t.enemyMarkers[0].size())) << "level " << n;
+    std::printf("level %d: %.0f m in %.1f s\n", n, length, steps * 0.02);
+    Destroy(truck);
+    Destroy(t.root);
+    Step(1);
+  }
 }
 
 }  // namespace

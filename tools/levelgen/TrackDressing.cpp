@@ -82,7 +82,8 @@ void PlaceRamps(LevelContent& l, const Route& route, const Span& span, const Dre
     const double d = Round1(rng.Range(span.from + 100, span.to - 60));
     // Only on straights, where a landing stays on the road.
     if (BendRadius(route, d) < 200 || BendRadius(route, d + 40) < 200) continue;
-    l.track.ramps.push_back({{d, Round1(rng.Range(-0.2, 0.2) * l.track.width)}, 8, Round1(rng.Range(0.8, 1.6))});
+    // Low kickers: a loaded truck hops them at racing speed instead of flying.
+    l.track.ramps.push_back({{d, Round1(rng.Range(-0.2, 0.2) * l.track.width)}, 12, Round1(rng.Range(0.4, 0.8))});
   }
 }
 
