@@ -199,7 +199,7 @@ int BuildForest() {
 struct TruckKit {
   std::shared_ptr<Mesh> body = MeshBuilder::Box({2.1f, 0.7f, 4.6f});
   std::shared_ptr<Mesh> cab = MeshBuilder::Box({1.9f, 0.95f, 1.7f});
-  std::shared_ptr<Mesh> window = MeshBuilder::Box({1.95f, 0.5f, 1.2f});
+  std::shared_ptr<Mesh> window = MeshBuilder::Box({1.95f, 0.5f, 1.76f});
   std::shared_ptr<Mesh> bed = MeshBuilder::Box({2.1f, 0.35f, 2.3f});
   std::shared_ptr<Mesh> bumper = MeshBuilder::Box({2.3f, 0.3f, 0.3f});
   std::shared_ptr<Mesh> lamp = MeshBuilder::Box({0.35f, 0.18f, 0.06f});
@@ -209,11 +209,13 @@ struct TruckKit {
   MaterialPtr glass = MakeMaterial("Glass", {0.15f, 0.2f, 0.25f, 1}, nullptr, 0.9f);
   MaterialPtr steel = MakeMaterial("Steel", {0.22f, 0.22f, 0.24f, 1}, nullptr, 0.4f);
   MaterialPtr lampOn = MakeMaterial("Lamp", {1.0f, 0.95f, 0.8f, 1});
+  MaterialPtr tailLamp = MakeMaterial("TailLamp", {0.9f, 0.08f, 0.05f, 1});
   MaterialPtr tyre = MakeMaterial("Tyre", {0.16f, 0.16f, 0.17f, 1},
                                   TextureGenerator::Stripes(64, {0.7f, 0.7f, 0.7f, 1}, {1.2f, 1.2f, 1.2f, 1}, 16));
 
   TruckKit() {
     lampOn->SetFloat("_Emission", 1.0f);
+    tailLamp->SetFloat("_Emission", 0.8f);
     // Tyre: tread, rounded shoulders, sidewall and a dished hub.
     wheel = MeshBuilder::Lathe({{0.0f, -0.24f}, {0.3f, -0.24f}, {0.33f, -0.2f}, {0.45f, -0.22f}, {0.52f, -0.2f},
                                 {0.55f, -0.12f}, {0.55f, 0.12f}, {0.52f, 0.2f}, {0.45f, 0.22f}, {0.33f, 0.2f},
@@ -237,11 +239,13 @@ GameObject* BuildTruck(TruckKit& kit, const char* name, glm::vec4 color, float s
   auto paint = body->GetComponent<MeshRenderer>()->sharedMaterial();
   AddPart("Cab", t, kit.cab, paint, {0, 1.95f, 0.55f});
   AddPart("Windows", t, kit.window, kit.glass, {0, 2.05f, 0.55f});
-  AddPart("Bed", t, kit.bed, kit.steel, {0, 1.55f, -1.15f})->transform().SetLocalScale({0.96f, 1, 1});
+  AddPart("Bed", t, kit.bed, paint, {0, 1.55f, -1.15f})->transform().SetLocalScale({0.96f, 1, 1});
   AddPart("BumperFront", t, kit.bumper, kit.steel, {0, 0.85f, 2.35f});
   AddPart("BumperBack", t, kit.bumper, kit.steel, {0, 0.85f, -2.35f});
   AddPart("LampL", t, kit.lamp, kit.lampOn, {-0.7f, 1.25f, 2.31f});
   AddPart("LampR", t, kit.lamp, kit.lampOn, {0.7f, 1.25f, 2.31f});
+  AddPart("TailLampL", t, kit.lamp, kit.tailLamp, {-0.75f, 1.25f, -2.31f});
+  AddPart("TailLampR", t, kit.lamp, kit.tailLamp, {0.75f, 1.25f, -2.31f});
   auto* driver = truck->AddComponent<RoadDriver>(startZ, speed, lane);
   MaterialPtr tyre = kit.tyre;
   if (muddy) {

@@ -9,6 +9,7 @@
 #include "DemoScene.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ImageFile.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 
@@ -45,8 +46,9 @@ struct Picture {
   }
 };
 
-void DrawDemo(bool gles, const std::string& path, Picture& picture) {
+void DrawDemo(bool gles, int quality, const std::string& path, Picture& picture) {
   RenderSettings::Reset();
+  QualitySettings::SetQualityLevel(quality);
   Engine engine;
   RenderOptions options;
   options.window.gles = gles;
@@ -63,6 +65,7 @@ void DrawDemo(bool gles, const std::string& path, Picture& picture) {
   std::string error;
   ASSERT_TRUE(ImageFile::ReadPng(path, picture.width, picture.height, picture.rgba, error)) << error;
   RenderSettings::Reset();
+  QualitySettings::SetQualityLevel(1);
 }
 
 void ExpectOutdoorScene(const Picture& pic) {
@@ -87,23 +90,33 @@ void ExpectOutdoorScene(const Picture& pic) {
   EXPECT_GT(marker.b, 0.95f);
 }
 
-TEST(Screenshot, DemoSceneDrawsSkyGroundAndOverlay) {
+struct ScreenshotCase {
+  const char* file;
+  bool gles;
+  int quality;  // 0 also draws the scene offscreen at a lower render scale
+};
+
+void PrintTo(const ScreenshotCase& c, std::ostream* os) { *os << c.file; }
+
+class Screenshot : public ::testing::TestWithParam<ScreenshotCase> {};
+
+TEST_P(Screenshot, DemoSceneDrawsSkyGroundAndOverlay) {
   Picture pic;
-  std::string path = ::testing::TempDir() + "render_demo_gl33.png";
-  DrawDemo(false, path, pic);
+  std::string path = ::testing::TempDir() + GetParam().file;
+  DrawDemo(GetParam().gles, GetParam().quality, path, pic);
   if (IsSkipped() || HasFatalFailure()) return;
   ExpectOutdoorScene(pic);
   std::printf("screenshot: %s\n", path.c_str());
 }
 
-TEST(Screenshot, ShadersAlsoRunAsGlslEs300) {
-  Picture pic;
-  std::string path = ::testing::TempDir() + "render_demo_gles30.png";
-  DrawDemo(true, path, pic);
-  if (IsSkipped() || HasFatalFailure()) return;
-  ExpectOutdoorScene(pic);
-  std::printf("screenshot: %s\n", path.c_str());
-}
+INSTANTIATE_TEST_SUITE_P(Render, Screenshot,
+                         ::testing::Values(ScreenshotCase{"render_demo_gl33.png", false, 1},
+                                           ScreenshotCase{"render_demo_gles30.png", true, 1},
+                                           ScreenshotCase{"render_demo_gl33_fast.png", false, 0}),
+                         [](const auto& info) {
+                           return std::string(info.param.gles ? "Gles30" : "Gl33") + "Quality" +
+                                  std::to_string(info.param.quality);
+                         });
 
 }  // namespace
 }  // namespace tf
