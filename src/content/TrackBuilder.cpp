@@ -54,12 +54,15 @@ std::shared_ptr<PhysicsMaterial> Surface(const std::string& name, float friction
 // Builds the objects of one level; a helper object so the pieces share the route.
 class Assembly {
  public:
-  Assembly(const LevelContent& level, const Location* location, Transform* parent)
-      : level_(level), track_(level.track), route_(track_.points, track_.closed), location_(location) {
+  Assembly(const LevelContent& level, const Location* location, Transform* parent,
+           const std::vector<StuntObstacle>* obstacles = nullptr)
+      : level_(level), track_(level.track), route_(track_.points, track_.closed), location_(location),
+        obstacles_(obstacles) {
     built_.root = GameObject::Create(level.name.empty() ? "Track" : level.name, parent);
   }
 
   BuiltTrack Build() {
+    if (obstacles_) return BuildStuntCourse();
     track_layers::ConfigureTrackLayers();
     BuildGround();
     BuildRoad();
@@ -366,14 +369,62 @@ class Assembly {
     built_.looks.push_back(std::move(look));
   }
 
+  BuiltTrack BuildStuntCourse() {
+    BuildGround();
+    BuildRoad();
+    Volume("stuntfinishline", "stuntfinishline", track_.finishDistance, 4, Group("TrackVolumes"));
+    BuildStart();
+    Transform* group = Group("Obstacles");
+    for (size_t i = 0; i < obstacles_->size(); ++i) Obstacle((*obstacles_)[i], group, static_cast<int>(i));
+    TrackLooks::Dress(built_);
+    return built_;
+  }
+
+  void Obstacle(const StuntObstacle& o, Transform* parent, int index) {
+    if (o.kind == "ramp" || o.kind == "bumps") {
+      Wedge({o.at, o.length, o.height}, parent, index);
+      built_.looks.back().object->SetTag(o.tag);
+      built_.obstacles.push_back(built_.looks.back().object);
+      return;
+    }
+    // Across-road width by kind; length and height come from the course.
+    const float across = o.kind == "container" ? 2.4f : o.kind == "pipe" ? 1.0f : o.kind == "barrier" ? 0.5f : 2.0f;
+    const glm::vec3 size(across, static_cast<float>(o.height), static_cast<float>(o.length));
+    GameObject* obj = Place(o.kind + std::to_string(index), o.at, size.y / 2, parent);
+    obj->SetTag(o.tag);
+    obj->AddComponent<BoxCollider>()->SetSize(size);
+    AddLook(obj, size, o.tag == "Restfence" ? glm::vec3(0.85f, 0.2f, 0.15f) : glm::vec3(0.75f, 0.6f, 0.2f));
+    built_.obstacles.push_back(obj);
+  }
+
   const LevelContent& level_;
   const Track& track_;
   Route route_;
   const Location* location_;
+  const std::vector<StuntObstacle>* obstacles_;
   BuiltTrack built_;
 };
 
+// The parts of a level that a stunt course shares: its road and its spawn.
+LevelContent StuntAsLevel(const StuntLevel& s) {
+  LevelContent l;
+  l.name = s.name;
+  l.playerSpawn = s.spawn;
+  l.track.points = s.points;
+  l.track.width = s.width;
+  l.track.surface = s.surface;
+  l.track.shoulder = s.shoulder;
+  l.track.relief = 6;
+  l.track.finishDistance = s.finishDistance;
+  return l;
+}
+
 }  // namespace
+
+BuiltTrack TrackBuilder::BuildStunt(const StuntLevel& level, const Location* location, Transform* parent) {
+  const LevelContent asLevel = StuntAsLevel(level);
+  return Assembly(asLevel, location, parent, &level.obstacles).Build();
+}
 
 BuiltTrack TrackBuilder::Build(const LevelContent& level, const Location* location, Transform* parent) {
   return Assembly(level, location, parent).Build();

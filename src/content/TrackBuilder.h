@@ -6,6 +6,8 @@
 // "Player_ResetSpawnPoint", the computer drivers' waypoint routes, spawn poses,
 // the start camera's "camref", pick-ups, mines, props, fences and ramps.
 // The level set-up copies what it needs from BuiltTrack into its level record.
+// The parent, if any, should sit at the world origin: pieces are laid in world
+// coordinates.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 
 #include "content/LevelContent.h"
 #include "content/LocationCatalog.h"
+#include "content/StuntLevel.h"
 #include "content/TerrainShaper.h"
 
 namespace tf {
@@ -58,6 +61,7 @@ struct BuiltTrack {
   GameObject* levelaunchers = nullptr;              // missile pick-ups
   std::vector<Breakable> mines;                     // tagged "Mines"
   std::vector<Breakable> breakableProps;            // barrels and crates
+  std::vector<GameObject*> obstacles;               // stunt courses: solid, tagged for the stunt rules
   TerrainCollider* terrain = nullptr;
   TerrainGrid ground;          // the heights under terrain, world-aligned
   std::vector<Look> looks;
@@ -68,6 +72,9 @@ class TrackBuilder {
   // location may be null (neutral colours). The root is named after the level.
   // Adds the renderers too (TrackLooks).
   static BuiltTrack Build(const LevelContent& level, const Location* location, Transform* parent = nullptr);
+  // A stunt course: ground, road, the "stuntfinishline" volume, the spawn
+  // ("playerspawnPoint"), camref and the tagged obstacles.
+  static BuiltTrack BuildStunt(const StuntLevel& level, const Location* location, Transform* parent = nullptr);
 };
 
 }  // namespace tf

@@ -171,6 +171,18 @@ TEST_F(TrackBuilderTest, TrucksRestOnTheRoadAndMeetOnlyTheirOwnMarkers) {
   EXPECT_EQ(ownMarkers, 1) << "only opponent 0's marker 0 should be met, once";
 }
 
+TEST_F(TrackBuilderTest, StuntCourseHasItsFinishSpawnAndTaggedObstacles) {
+  const StuntLevel& s = Shipped().stuntLevels()[10];
+  const BuiltTrack t = TrackBuilder::BuildStunt(s, &Shipped().locations().locations[1]);
+  std::map<std::string, int> tags = TagCounts(t);
+  EXPECT_EQ(tags["stuntfinishline"], 1);
+  ASSERT_EQ(t.obstacles.size(), s.obstacles.size());
+  for (size_t i = 0; i < s.obstacles.size(); ++i) EXPECT_EQ(t.obstacles[i]->tag(), s.obstacles[i].tag) << i;
+  ASSERT_NE(t.playerSpawnPoint, nullptr);
+  EXPECT_EQ(t.playerSpawnPoint->gameObject().name(), "playerspawnPoint");
+  EXPECT_TRUE(t.enemySpawnPoints.empty());
+}
+
 // On every level a computer truck on its own route, from its own spawn,
 // reaches the end (finish line, or the lap line after a lap) and meets every
 // one of its own markers on the way: no level is undrivable.
