@@ -1,0 +1,30 @@
+// The truck templates (prefabs) of the race-and-combat scene, made from
+// data/vehicles.json: each is a heavy off-road truck on the vehicle package
+// (body, controller, four or six wheels) tuned from its data, with its own
+// low-poly model, the shared body and tyre materials of its line-up slot,
+// its effects and engine sound, and the game components of its role.
+//  - raceCars: the player's race vehicles in "selectedRaceCar" order, with
+//    PlayerRace_Manager, CarPositioning and the player's driver;
+//  - enemyRaceCars: one computer truck per opponent index, with
+//    EnemyRace_Manager (name, tiers), AIDriver and CarPositioning.
+// Each template puts its truck on its own track layer (player 0, opponent
+// i on i + 1) so that it meets only its own position markers.
+// The combat line-ups (combatCars, EnemiesList) join them later.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace tf {
+
+struct VehicleCatalog;
+
+struct TruckTemplates {
+  std::vector<Template> raceCars;
+  std::vector<Template> enemyRaceCars;
+};
+
+TruckTemplates MakeTruckTemplates(const VehicleCatalog& vehicles);
+
+}  // namespace tf
