@@ -1,0 +1,224 @@
+#include "menu/MainMenuManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ads/AdsCallerManager.h"
+#include "ads/RectangleBannerAd_aa.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/BusyIndicator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/VehicleSettings.h"
+
+namespace tf {
+
+int MainMenuManager::env = 0;
+int MainMenuManager::weaponCounter = 0;
+
+namespace {
+
+constexpr int kFirstRunCash = 1000;
+constexpr int kRaceLevelScene = 2;
+constexpr int kStuntScene = 3;
+constexpr int kOnScreenButtons = 2;
+constexpr int kCombatModeRaceSum = 4;     // above this, race wins open the combat mode
+constexpr int kStuntModeCombatCount = 4;  // above this, combat wins open the stunt mode
+constexpr float kTabDimmedAlpha = 0.3f;
+
+constexpr const char* kCounterKeys[] = {"RaceStartFinsih", "RaceLapsmode", "RaceCheckPointsmode", "Combatlevels",
+                                        "stuntlevel"};
+
+void Show(const Ref<GameObject>& object, bool visible) {
+  if (object) object->SetActive(visible);
+}
+
+void Unlock(const Ref<Button>& button, const Ref<GameObject>& overlay) {
+  if (button) button->interactable = true;
+  Show(overlay, false);
+}
+
+void Unlock(const Ref<Button>& button, const Ref<Button>& overlay) {
+  if (button) button->interactable = true;
+  if (overlay) overlay->gameObject().SetActive(false);
+}
+
+// Buttons first..count-1 of a list become playable; the rest stay as they are.
+void UnlockRange(const std::vector<Ref<Button>>& buttons, const std::vector<Ref<GameObject>>& locks, size_t first,
+                 int count) {
+  const size_t end = std::min({buttons.size(), locks.size(), static_cast<size_t>(std::max(count, 0))});
+  for (size_t i = first; i < end; ++i) Unlock(buttons[i], locks[i]);
+}
+
+}  // namespace
+
+void MainMenuManager::Start() {
+  BusyIndicator::Stop();
+  VehicleSettings::Get().controllerType = VehicleSettings::ControllerType::Mobile;
+  QualityCheckSettings();
+  MainSetUp();
+  SetController();
+  // A vehicle reward left over from an earlier visit is dropped.
+  PlayerPrefs::SetInt("GiveUnlockCarReward", 0);
+}
+
+void MainMenuManager::MainSetUp() {
+  Time::SetTimeScale(1.0f);
+  if (!PlayerPrefs::HasKey("firsttimegamePlay")) GrantFirstRun();
+  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash"));
+  ShowCash();
+  FindAdManagers();
+  // A survival timer belongs to one stay in a survival level only.
+  PlayerPrefs::DeleteKey("survialTime");
+  if (!PlayerPrefs::HasKey("car0")) PlayerPrefs::SetString("car0", "unlock");
+  if (!PlayerPrefs::HasKey("combatcar0")) {
+    PlayerPrefs::SetString("combatcar0", "unlock");
+    DefualtWeapon();
+  }
+  ReadWeaponFlags();
+  CheckRaceLevels_Vehicles();
+  CheckCombatlvllock();
+  CheckStuntLevelUnlock();
+  if (PlayerPrefs::GetInt("CombatModes") == 1) {
+    CombatRace_Unlocked = true;
+    UnlockAll_Combatlevels();
+  }
+  if (adcaller) adcaller->RequestAdaptiveBanner2();
+}
+
+void MainMenuManager::GrantFirstRun() {
+  PlayerPrefs::SetString("firsttimegamePlay", "poi");
+  PlayerPrefs::SetString("location0", "true");
+  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") + kFirstRunCash);
+}
+
+void MainMenuManager::FindAdManagers() {
+  adcaller = AdsCallerManager::Instance();
+  rectBanner = FindObjectOfType<RectangleBannerAd_aa>();
+  if (adcaller) adcaller->mainmenu = this;
+  if (rectBanner) rectBanner->mainmenu = this;
+}
+
+void MainMenuManager::Update() { ShowCash(); }
+
+void MainMenuManager::ShowCash() {
+  if (storeCash) storeCash->SetText(std::to_string(PlayerPrefs::GetInt("cash")));
+}
+
+void MainMenuManager::RaceModeSelection() { PlayerPrefs::SetString("Race", "racelevel"); }
+
+void MainMenuManager::CombatModeSelection() {
+  PlayerPrefs::SetString("Race", "combatlevel");
+  ShowCash();
+}
+
+void MainMenuManager::StuntModeSelection() { PlayerPrefs::SetString("Race", "stuntlevel"); }
+
+// The click sound belongs to the audio manager, which the menu does not have yet.
+void MainMenuManager::StartFinishPoint() {}
+
+void MainMenuManager::Lapmode() { ShowRacePanel(1, 1); }
+
+// Checkpoint races keep the lap races' caption, as the lap tab shows it.
+void MainMenuManager::Checkpointmode() { ShowRacePanel(2, 1); }
+
+void MainMenuManager::ShowRacePanel(int tab, int caption) {
+  const size_t chosen = static_cast<size_t>(tab);
+  if (chosen < racemodeBtn.size() && racemodeBtn[chosen]) {
+    Image* chosenImage = racemodeBtn[chosen]->gameObject().GetComponent<Image>();
+    glm::vec4 colour = chosenImage ? chosenImage->color : glm::vec4(1.0f);
+    for (size_t i = 0; i < racemodeBtn.size(); ++i) {
+      Image* image = racemodeBtn[i] ? racemodeBtn[i]->gameObject().GetComponent<Image>() : nullptr;
+      if (image) image->color = glm::vec4(glm::vec3(colour), i == chosen ? 1.0f : kTabDimmedAlpha);
+    }
+  }
+  for (size_t i = 0; i < locationtext.size(); ++i) Show(locationtext[i], static_cast<int>(i) == caption);
+  for (size_t i = 0; i < racemodes.size(); ++i) Show(racemodes[i], i == chosen);
+}
+
+void MainMenuManager::setlevel(int currentlevel) { PlayerPrefs::SetInt("currentlevel", currentlevel); }
+
+void MainMenuManager::LoadScene() {
+  if (Loadimg) Loadimg->gameObject().SetActive(true);
+  SceneManager::LoadScene(PlayerPrefs::GetString("Race") == "stuntlevel" ? kStuntScene : kRaceLevelScene);
+}
+
+void MainMenuManager::CheckRaceLevels_Vehicles() {
+  if (!PlayerPrefs::HasKey("RaceStartFinsih")) {
+    for (const char* key : kCounterKeys) PlayerPrefs::SetInt(key, 1);
+    PlayerPrefs::SetInt("GiveUnlockCarReward", 0);
+  }
+  raceStartFinish = PlayerPrefs::GetInt("RaceStartFinsih", 1);
+  raceLapsMode = PlayerPrefs::GetInt("RaceLapsmode", 1);
+  raceCheckMode = PlayerPrefs::GetInt("RaceCheckPointsmode", 1);
+  combatmodelevels = PlayerPrefs::GetInt("Combatlevels", 1);
+  stuntlevels = PlayerPrefs::GetInt("stuntlevel", 1);
+  checkRacelevel = raceStartFinish + raceLapsMode + raceCheckMode;
+  // Reaching the second-to-last combat level opens the last one with it.
+  if (combatmodelevels == static_cast<int>(combatmodes.size()) - 1) UnlockAll_Combatlevels();
+  UnlockRange(raceModeFinishPoint, raceModeFinishPointLocks, 0, raceStartFinish);
+  UnlockRange(racemodeLaps, racemodeLapsLocks, 0, raceLapsMode);
+  UnlockRange(raceModeCheckpoints, raceModeCheckpointsLocks, 0, raceCheckMode);
+  UnlockRange(combatmodes, combatmodesLocks, 0, combatmodelevels);
+  UnlockRange(stuntmodes, stuntmodesLocks, 0, stuntlevels);
+  for (size_t i = 0; i < locationsLock.size(); ++i)
+    Show(locationsLock[i], PlayerPrefs::GetString(PrefKey("location", i)) != "true");
+}
+
+void MainMenuManager::UnlockAll_Combatlevels() {
+  UnlockRange(combatmodes, combatmodesLocks, 1, static_cast<int>(combatmodes.size()));
+  PlayerPrefs::SetInt("CombatModes", 1);
+  Unlock(combatlvlBtn, combatlvlcheckBtn);
+}
+
+void MainMenuManager::CheckCombatlvllock() {
+  if (checkRacelevel > kCombatModeRaceSum || PlayerPrefs::GetInt("CombatUnlocked") == 1)
+    Unlock(combatlvlBtn, combatlvlcheckBtn);
+}
+
+void MainMenuManager::CheckStuntLevelUnlock() {
+  if (combatmodelevels > kStuntModeCombatCount || PlayerPrefs::GetInt("StuntUnlocked") == 1)
+    Unlock(stuntlvlBtn, stuntlvlcheckBtn);
+}
+
+void MainMenuManager::HideCombatlvllock() { Invoke(&MainMenuManager::HideCombattag, 2.0f); }
+
+void MainMenuManager::HideCombattag() { Show(combatlockpnl, false); }
+
+void MainMenuManager::QualityCheckSettings() {
+  const int memory = Device::memoryMB();
+  QualitySettings::SetQualityLevel(memory < 1 || memory > 3072 ? 1 : 0);
+}
+
+void MainMenuManager::DefualtWeapon() {
+  PlayerPrefs::SetInt(kWeaponFlagKeys[0], 1);
+  for (size_t i = 0; i < weaponspecification.size() && i < kWeaponCount; ++i)
+    PlayerPrefs::SetInt(kWeaponAmmoKeys[i], weaponspecification[i].bullets);
+  if (!weaponspecification.empty()) weaponspecification[0].active = true;
+  for (int w = 0; w < kWeaponCount; ++w) *WeaponFlag(w) = w == 0;
+  weaponCounter = 0;
+}
+
+void MainMenuManager::ReadWeaponFlags() {
+  for (int w = 0; w < kWeaponCount; ++w) *WeaponFlag(w) = PlayerPrefs::GetInt(kWeaponFlagKeys[w]) == 1;
+}
+
+bool* MainMenuManager::WeaponFlag(int weapon) {
+  bool* flags[kWeaponCount] = {&ManualGun, &barrelselect, &AutoGun, &Launcherbool, &GUIDEDLauncher};
+  return flags[weapon];
+}
+
+void MainMenuManager::SetController() {
+  if (!PlayerPrefs::HasKey("controller")) PlayerPrefs::SetInt("controller", kOnScreenButtons);
+}
+
+void MainMenuManager::QuitApp() { Device::Quit(); }
+
+}  // namespace tf

@@ -1,0 +1,33 @@
+#include "menu/WeaponSpecification.h"
+
+#include "content/ContentErrors.h"
+#include "content/ContentFile.h"
+#include "content/WeaponCatalog.h"
+
+namespace tf {
+
+WeaponSpecsResult LoadWeaponSpecifications(const std::filesystem::path& weaponsFile) {
+  WeaponSpecsResult result;
+  result.weapons.resize(kWeaponCount);
+  for (int i = 1; i < kWeaponCount; ++i) result.weapons[static_cast<size_t>(i)].Weaponlock = true;
+  ContentErrors errors(result.errors, weaponsFile.string());
+  std::optional<nlohmann::json> json = ReadContentFile(weaponsFile, errors);
+  if (!json) return result;
+  WeaponCatalog catalog = ReadWeaponCatalog(*json, errors);
+  // Half-read records would hand out ammunition nobody chose: all or nothing.
+  if (errors.count() > 0) return result;
+  for (int i = 0; i < kWeaponCount; ++i) {
+    const WeaponEntry& entry = catalog.weapons[static_cast<size_t>(i)];
+    WeaponSpecification& spec = result.weapons[static_cast<size_t>(i)];
+    spec.Price = entry.price;
+    spec.bullets = entry.firstRunAmmo;
+    spec.Name = entry.name;
+    spec.Damage = entry.damage;
+    spec.FireRate = entry.fireRate;
+    spec.Firelength = entry.range;
+    spec.AmmoLimit = entry.ammoLimit;
+  }
+  return result;
+}
+
+}  // namespace tf
