@@ -15,8 +15,9 @@ std::shared_ptr<Material> MaterialFor(const BuiltTrack::Look& look) {
   auto m = std::make_shared<Material>(look.object->name());
   m->SetColor(look.colour);
   if (look.colour.a < 1) m->SetBlend(BlendMode::Transparent);
-  // Fences are single walls seen from both sides.
-  if (look.shape == BuiltTrack::Look::Shape::Sweep && look.profile.size() == 2) m->SetDoubleSided(true);
+  // Fences are single walls, and ramps open underneath: both are seen from both sides.
+  const bool wall = look.shape == BuiltTrack::Look::Shape::Sweep && look.profile.size() == 2;
+  if (wall || look.shape == BuiltTrack::Look::Shape::Triangles) m->SetDoubleSided(true);
   return m;
 }
 
@@ -49,9 +50,7 @@ void TrackLooks::Dress(const BuiltTrack& track) {
           mesh->AddTriangle(look.indices[i], look.indices[i + 1], look.indices[i + 2]);
         mesh->RecalculateNormals();
         mesh->RecalculateBounds();
-        auto material = MaterialFor(look);
-        material->SetDoubleSided(true);
-        look.object->AddComponent<MeshRenderer>(mesh, material);
+        look.object->AddComponent<MeshRenderer>(mesh, MaterialFor(look));
         break;
       }
       case BuiltTrack::Look::Shape::Ground:
