@@ -28,7 +28,7 @@
 #include "platform/ui/Sprite.h"
 #include "tracking/CarRanking.h"
 #include "tracking/TrackingLevelManager.h"
-#include "vehicles/DamageLevelManager.h"
+#include "vehicles/RaceLevelManager.h"
 
 namespace tf {
 
@@ -53,7 +53,7 @@ class Toggle;
 class Transform;
 struct VehicleSettings;
 
-class GManger final : public Component, public TrackingLevelManager, public DamageLevelManager {
+class GManger final : public Component, public TrackingLevelManager, public RaceLevelManager {
  public:
   // --- set-up and spawning ---
   Ref<AdsCallerManager> adCaller;
@@ -183,9 +183,9 @@ class GManger final : public Component, public TrackingLevelManager, public Dama
   void DefaultControllerSet();
 
   // Results and progression.
-  Routine FinishRace(int pos, std::string playername, Ref<GameObject> vehicle, std::string Finaltime);
-  void RaceFinish(int pos, std::string playername, GameObject* vehicle, std::string Finaltime);
-  void FreezeEnemyPosRaceMode();
+  Routine FinishRace(int pos, std::string playername, Ref<GameObject> vehicle, std::string Finaltime) override;
+  void RaceFinish(int pos, std::string playername, GameObject* vehicle, std::string Finaltime) override;
+  void FreezeEnemyPosRaceMode() override;
   void CheckRaceCashPrice(int lvl, int skill);
   void CheckCash();
   void UnlockTruck();
@@ -204,7 +204,7 @@ class GManger final : public Component, public TrackingLevelManager, public Dama
   void CombatMode_Analytics();
 
   // Lap records.
-  void BestTime(int lap);
+  void BestTime(int lap) override;
   void ResetTime();
 
   // In-race controls.
@@ -219,8 +219,8 @@ class GManger final : public Component, public TrackingLevelManager, public Dama
   void TurnOffNitro();
   void Enemydestroy();
   void enemyDestroypannel();
-  void finalLapcheck();
-  Routine unHide_weapon(Ref<GameObject> weaPon);
+  void finalLapcheck() override;
+  Routine unHide_weapon(Ref<GameObject> weaPon) override;
   Routine destroybarrel(Ref<GameObject> weaPon) override;
   void RateUs();
   void Ratenow();
@@ -235,6 +235,8 @@ class GManger final : public Component, public TrackingLevelManager, public Dama
   // TrackingLevelManager.
   bool survivalLevel() const override { return survival; }
   Text* lapsLabel() override;
+  // RaceLevelManager.
+  RaceTruckLinks raceTruckLinks() override;
 
  private:
   bool RaceLevel() const;
