@@ -54,9 +54,9 @@ void BuildRoom(GameObject& root) {
   Part("GarageRightWall", root, MeshBuilder::Box({0.4f, 9.0f, 30.0f}), wall, {13.0f, 4.5f, 0});
 
   auto lamp = Glowing("GarageLamp", {1.0f, 0.95f, 0.82f, 1});
-  for (int i = 0; i < 3; ++i)
-    Part("GarageLamp" + std::to_string(i), root, MeshBuilder::Box({5.0f, 0.25f, 0.2f}), lamp,
-         {-8.0f + 8.0f * i, 6.5f, 10.7f});
+  for (int i = 0; i < 4; ++i)
+    Part("GarageLamp" + std::to_string(i), root, MeshBuilder::Box({0.25f, 3.0f, 0.1f}), lamp,
+         {-10.5f + 7.0f * i, 2.7f, 10.75f});
   // Warning band along the foot of the back wall.
   auto band = Lit("GarageBand", glm::vec4(1.0f));
   band->SetMainTexture(TextureGenerator::Stripes(64, {0.95f, 0.7f, 0.1f, 1}, {0.1f, 0.1f, 0.1f, 1}, 2));
