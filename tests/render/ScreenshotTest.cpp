@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <set>
+#include <sstream>
 
 #include "DemoScene.h"
 #include "platform/core/Engine.h"
+#include "platform/core/ScriptRegistry.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
@@ -57,11 +59,21 @@ void DrawDemo(bool gles, int quality, const std::string& path, Picture& picture)
   demo::DemoScene::Build();
   GameObject::Create("Marker")->AddComponent<OverlayMarker>();
   for (int i = 0; i < 20; ++i) engine.RunFrame(1.0f / 60.0f);
-  ASSERT_TRUE(renderer->SaveScreenshot(path));
+  // Through the script command, as automation scripts take them.
+  const ScriptCommand* screenshot = ScriptRegistry::Find("screenshot");
+  ASSERT_NE(screenshot, nullptr);
+  std::vector<std::string> args{path};
+  std::ostringstream out;
+  ScriptCall call{args, 0, 0.0f, out, ""};
+  ASSERT_EQ(screenshot->run(call), ScriptStatus::Running);
   engine.RunFrame(1.0f / 60.0f);
-  ASSERT_EQ(renderer->lastScreenshotError(), "");
-  EXPECT_GT(renderer->stats().drawCalls, 0);
-  EXPECT_GT(renderer->stats().particles, 0);
+  call.frame = 1;
+  ASSERT_EQ(screenshot->run(call), ScriptStatus::Done) << call.error;
+  const RenderStats& stats = renderer->stats();
+  EXPECT_GT(stats.particles, 0);
+  // The forest shares meshes and materials: many instances per draw.
+  EXPECT_GT(stats.instances, 150);
+  EXPECT_LT(stats.drawCalls * 4, stats.instances);
   std::string error;
   ASSERT_TRUE(ImageFile::ReadPng(path, picture.width, picture.height, picture.rgba, error)) << error;
   RenderSettings::Reset();
