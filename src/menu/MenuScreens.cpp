@@ -7,7 +7,6 @@
 namespace tf {
 
 void MenuScreens::Show(MenuScreen screen) {
-  current_ = screen;
   const Ref<GameObject>* screens[] = {&modesScreen, &raceLevelsScreen, &combatLevelsScreen, &stuntLevelsScreen};
   for (int i = 0; i < static_cast<int>(MenuScreen::Count); ++i)
     if (*screens[i]) (*screens[i])->SetActive(i == static_cast<int>(screen));

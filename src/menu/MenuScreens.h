@@ -21,7 +21,6 @@ class MenuScreens final : public Component {
   void Start() override { Show(MenuScreen::Modes); }
 
   void Show(MenuScreen screen);
-  MenuScreen current() const { return current_; }
   // From a level list back to the modes.
   void Back();
   // The step after a level button stored its level.
@@ -33,9 +32,6 @@ class MenuScreens final : public Component {
   Ref<GameObject> stuntLevelsScreen;
   Ref<MainMenuManager> menu;
   Ref<UnlockWithRewardAd> rewardUnlock;
-
- private:
-  MenuScreen current_ = MenuScreen::Modes;
 };
 
 }  // namespace tf
