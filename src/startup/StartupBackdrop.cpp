@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -16,7 +17,7 @@ using glm::vec3;
 
 constexpr float kWide = 16.0f / 9.0f;  // landscape units across: 16:9 picture widths
 constexpr float kHorizon = 0.63f;      // of the height
-const vec2 kSun{0.47f, 0.60f};         // across, down
+const vec2 kSun{0.43f, 0.535f};         // across, down
 const vec3 kSilhouette{0.035f, 0.022f, 0.035f};
 const vec3 kRimLight{1.0f, 0.55f, 0.22f};
 
@@ -93,6 +94,7 @@ vec2 ToTruck(const TruckPose& pose, vec2 pixel) {
 // Rim light on the edges that face the sun, coverage inside.
 void PaintTruck(vec3& colour, const TruckPose& pose, vec2 pixel) {
   const vec2 p = ToTruck(pose, pixel);
+  if (p.x < -0.2f || p.x > 4.9f || p.y < -0.2f || p.y > 3.0f) return;
   const float unitsPerPixel = 1.0f / pose.scale;
   const float d = Truck(p);
   if (d > unitsPerPixel * 2.0f) return;
@@ -104,7 +106,12 @@ void PaintTruck(vec3& colour, const TruckPose& pose, vec2 pixel) {
   colour = glm::mix(colour, glm::mix(kSilhouette, kRimLight, rim * 0.85f), coverage);
 }
 
-vec3 Landscape(vec2 uv, float u) {
+// The landscape layers' tops in one column.
+struct Skyline {
+  float far, nearHill, ridge;
+};
+
+vec3 Landscape(vec2 uv, float u, const Skyline& skyline, float pixelsHigh) {
   vec3 colour = Sky(uv.y);
   // Sun disc and its glow.
   const float sun = glm::length(vec2((u - kSun.x) * kWide, uv.y - kSun.y));
@@ -113,10 +120,12 @@ vec3 Landscape(vec2 uv, float u) {
   // A few stars high up.
   if (uv.y < 0.3f && Hash(glm::floor(uv * vec2(420.0f, 240.0f))) > 0.9965f)
     colour += vec3(0.5f) * (1.0f - uv.y / 0.3f);
-  const float far = FarHills(u), nearHill = NearHills(u), ridge = Ridge(u);
-  if (uv.y > far) colour = glm::mix(vec3(0.33f, 0.12f, 0.22f), vec3(0.26f, 0.09f, 0.2f), Smooth(far, 0.7f, uv.y));
-  if (uv.y > nearHill) colour = glm::mix(vec3(0.13f, 0.05f, 0.10f), vec3(0.08f, 0.03f, 0.07f), Smooth(nearHill, 0.85f, uv.y));
-  if (uv.y > ridge) colour = kSilhouette;
+  // Each layer covers what is behind it, antialiased over one pixel.
+  auto cover = [&](float top, vec3 layer) { colour = glm::mix(colour, layer, std::clamp((uv.y - top) * pixelsHigh + 0.5f, 0.0f, 1.0f)); };
+  cover(skyline.far, glm::mix(vec3(0.33f, 0.12f, 0.22f), vec3(0.26f, 0.09f, 0.2f), Smooth(skyline.far, 0.7f, uv.y)));
+  cover(skyline.nearHill,
+        glm::mix(vec3(0.13f, 0.05f, 0.10f), vec3(0.08f, 0.03f, 0.07f), Smooth(skyline.nearHill, 0.85f, uv.y)));
+  cover(skyline.ridge, kSilhouette);
   return colour;
 }
 
@@ -130,16 +139,20 @@ std::shared_ptr<const OverlayImage> StartupBackdrop::Paint(int height, float asp
   const float w = static_cast<float>(image->width), h = static_cast<float>(height);
   // A wider window shows more landscape. The truck stands on the ridge near
   // the left, where the consent card on the right never covers it.
-  const float truckU = 0.09f;
+  const float truckU = 0.065f;
   const float scale = h * 0.12f;
   const TruckPose pose{{truckU * kWide * h, Ridge(truckU + 0.03f) * h + scale * 0.03f}, scale, 0.05f};
   const vec2 lamp = pose.origin + vec2(4.66f, -1.45f) * scale;
+  std::vector<Skyline> skylines(static_cast<size_t>(image->width));
+  for (int x = 0; x < image->width; ++x) {
+    const float u = (x + 0.5f) / (kWide * h);
+    skylines[static_cast<size_t>(x)] = {FarHills(u), NearHills(u), Ridge(u)};
+  }
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < image->width; ++x) {
       const vec2 pixel{x + 0.5f, y + 0.5f};
-      const float u = pixel.x / (kWide * h);
       const vec2 uv{pixel.x / w, pixel.y / h};
-      vec3 colour = Landscape({uv.x, uv.y}, u);
+      vec3 colour = Landscape(uv, pixel.x / (kWide * h), skylines[static_cast<size_t>(x)], h);
       // Dust kicked up behind the truck.
       const vec2 dust = (pixel - pose.origin) / scale;
       if (dust.x < 0.6f && dust.x > -5.0f) {
