@@ -239,7 +239,6 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   RaceTruckLinks raceTruckLinks() override;
 
  private:
-  bool RaceLevel() const;
   void FollowNitroDistance();
   void RankPositions();
   void ShowRaceResult(LevelData& level, bool won);

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "content/LevelKind.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "tracking/EnemyPosSystem.h"
@@ -42,6 +43,9 @@ class LevelData final : public Component {
   std::vector<WaypointContainer*> waypointscontainers;
   std::vector<int> currentwaypoint;
   std::vector<EnemyPosSystem> enemypos;
+
+  // The kind these flags and code play as (first matching rule wins).
+  LevelKind Kind() const;
 
   // Survival stages completed since the program started.
   inline static int survivallevel_counter = 0;
