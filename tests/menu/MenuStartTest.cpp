@@ -1,4 +1,7 @@
 // What every visit of the menu does to the stored settings and the locks.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "MenuFixture.h"
@@ -111,6 +114,34 @@ TEST_F(MenuStart, GraphicsQualityFollowsMemory) {
     menu().QualityCheckSettings();
     EXPECT_EQ(QualitySettings::GetQualityLevel(), c.quality) << c.megabytes << " MB";
   }
+}
+
+TEST_F(MenuStart, TheQuitButtonEndsTheApp) {
+  Start();
+  Tap("QuitApp");
+  EXPECT_TRUE(Device::quitRequested());
+  Device::ClearQuit();
+}
+
+TEST(WeaponSpecifications, ABrokenCatalogIsReportedByFileAndFieldAndGrantsNothing) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "tf_menu_broken_weapons.json";
+  std::ofstream(file) << R"({"ammoPackPrice": 250, "weapons": [{"id": "manualgun", "name": "Manual Gun", "price": 0,
+      "firstRunAmmo": "lots", "ammoLimit": 300, "packSize": 50, "damage": 20, "fireRate": 0.25, "range": 60}]})";
+  WeaponSpecsResult broken = LoadWeaponSpecifications(file);
+  std::filesystem::remove(file);
+  const auto names = [&](const std::string& line, const std::string& field) {
+    return line.starts_with(file.string() + ": ") && line.find(field) != std::string::npos;
+  };
+  EXPECT_TRUE(std::any_of(broken.errors.begin(), broken.errors.end(),
+                          [&](const std::string& line) { return names(line, "weapons[0].firstRunAmmo"); }))
+      << ::testing::PrintToString(broken.errors);
+  ASSERT_EQ(broken.weapons.size(), static_cast<size_t>(kWeaponCount));
+  for (const WeaponSpecification& w : broken.weapons) EXPECT_EQ(w.bullets, 0);
+  EXPECT_TRUE(broken.weapons[1].Weaponlock);
+
+  WeaponSpecsResult missing = LoadWeaponSpecifications("/nonexistent/weapons.json");
+  ASSERT_EQ(missing.errors.size(), 1u);
+  EXPECT_NE(missing.errors[0].find("/nonexistent/weapons.json"), std::string::npos) << missing.errors[0];
 }
 
 }  // namespace
