@@ -197,7 +197,7 @@ void BuildRaceTabs(GameObject& screen, MainMenuManager& menu) {
                                kAccent);
     LocalizedLabel("label", tab->gameObject(), {kCentre, {0, 0}, {260, 60}}, 32, tabIds[t]);
     menu.racemodeBtn.push_back(tab);
-    Text* caption = LocalizedLabel("locationtext" + std::to_string(t), screen, {kTop, {0, 216}, {900, 40}}, 26,
+    Text* caption = LocalizedLabel("locationtext" + std::to_string(t), screen, {kTop, {0, 214}, {900, 44}}, 30,
                                    captionIds[t], kMutedText);
     menu.locationtext.push_back(&caption->gameObject());
   }
@@ -249,7 +249,7 @@ void BuildAdButtons(GameObject& canvas, UnlockWithRewardAd& reward) {
   for (AdButton& b : buttons) {
     Button* button = CreateButton(b.name, canvas, {kTopLeft, {0, 0}, b.size}, kAdButton);
     CreateIcon("icon", button->gameObject(), {kTop, {0, 8}, {44, 44}}, Icon::Play);
-    LocalizedLabel("label", button->gameObject(), {kBottom, {0, -6}, {b.size.x - 12, 36}}, 22, "menu_watch_ad");
+    LocalizedLabel("label", button->gameObject(), {kBottom, {0, -6}, {b.size.x - 12, 38}}, 24, "menu_watch_ad");
     button->onClick.AddListener([&reward] { reward.YesUnlock(); });
     button->gameObject().SetActive(false);
     b.field = &button->gameObject();
