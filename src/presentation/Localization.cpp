@@ -1,5 +1,6 @@
 #include "presentation/Localization.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "presentation/Languages.h"
 #include "presentation/TextCatalog.h"
@@ -47,12 +48,15 @@ void Localization::Apply(TextLabel& label, LocalizeText& shaping, const std::vec
 }
 
 Localization& Localization::Attach(GameObject& object, TextLabel& label, std::string_view labelId) {
+  // A build scope holds OnEnable back until the fields are set, also when
+  // called outside a scene build.
+  Engine& engine = Engine::Get();
+  engine.BeginBuild();
   ShapingOn(object);
   auto* localization = object.AddComponent<Localization>();
   localization->targetText = &label;
   localization->languages = TextCatalog::Shared().Get(labelId);
-  // Outside a scene build the component woke before its fields were set.
-  if (localization->isActiveAndEnabled()) localization->OnEnable();
+  engine.EndBuild();
   return *localization;
 }
 

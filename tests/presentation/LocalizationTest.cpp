@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "presentation/Localization.h"
@@ -99,6 +100,8 @@ TEST_F(LocalizationTest, ShowAppliesTheRuleToChangingTexts) {
 }
 
 TEST_F(LocalizationTest, AttachFillsTheLabelFromTheCatalogInOneCall) {
+  std::vector<std::string> log;
+  SetLogSink([&log](std::string_view line) { log.emplace_back(line); });
   PlayerPrefs::SetInt("language", 4);
   TextCatalog::SetShared(TextCatalog::Load(TRAILFIRE_DATA_DIR));
   auto* label = GameObject::Create("accept")->AddComponent<Text>();
@@ -108,6 +111,8 @@ TEST_F(LocalizationTest, AttachFillsTheLabelFromTheCatalogInOneCall) {
   auto* unknown = GameObject::Create("unknown")->AddComponent<Text>();
   Localization::Attach(*unknown, "no_such_label");
   EXPECT_EQ(unknown->text(), "no_such_label");
+  SetLogSink(nullptr);
+  EXPECT_EQ(log, std::vector<std::string>{"texts: no label 'no_such_label' in data/texts/*.json; showing the id"});
 }
 
 }  // namespace
