@@ -54,6 +54,8 @@ class EnemyRace_Manager final : public Component {
   void FreezeEnemypos();
 
  private:
+  // values[index], or a logged fallback for a design error in the truck's arrays.
+  float Tier(const std::vector<float>& values, int index, const char* field) const;
   void HidePositionLabel();
   void ReportFinish();
 };

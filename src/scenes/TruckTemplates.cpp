@@ -1,0 +1,170 @@
+#include "scenes/TruckTemplates.h"
+
+#include <string>
+
+#include "content/TrackLayers.h"
+#include "content/VehicleCatalog.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/ui/TextMesh.h"
+#include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/PlayerDriver.h"
+#include "platform/vehicle/TruckBuilder.h"
+#include "platform/vehicle/VehicleController.h"
+#include "tracking/CarPositioning.h"
+#include "vehicles/EngineSound.h"
+#include "vehicles/EnemyRace_Manager.h"
+#include "vehicles/PlayerRace_Manager.h"
+#include "vehicles/SkidMarks.h"
+#include "vehicles/TruckMaterials.h"
+#include "vehicles/TruckModel.h"
+#include "vehicles/WheelDust.h"
+
+namespace tf {
+namespace {
+
+// What a truck of either role is made of.
+struct TruckRecipe {
+  std::string name;
+  VehicleTuning tuning;
+  VehicleLooks looks;
+  TruckPaint paint;
+  int truckIndex = 0;  // 0 the player, i + 1 opponent i
+};
+
+VehicleTuning ShapedTuning(VehicleTuning tuning, const VehicleLooks& looks) {
+  ShapeTruck(looks.model, looks.wheels, tuning);
+  return tuning;
+}
+
+TruckRecipe PlayerRecipe(const PlayerVehicle& v, int index) {
+  VehicleTuning t;
+  t.mass = v.mass;
+  t.drive.engineTorque = v.engineTorque;
+  t.drive.maxspeed = v.maxspeed;
+  t.chassis.tyreGrip = v.tyreGrip;
+  t.cameraDistance = v.cameraDistance;
+  TruckPaint paint{TruckMaterials::Body(Lineup::Race, index, v.looks.body), TruckMaterials::Tyre(Lineup::Race, index),
+                   v.looks.trim};
+  return {v.name, ShapedTuning(t, v.looks), v.looks, paint, 0};
+}
+
+TruckRecipe OpponentRecipe(const OpponentVehicle& v, int index) {
+  VehicleTuning t;
+  if (!v.torqueSpeed.empty()) t.drive.engineTorque = v.torqueSpeed.front();
+  if (!v.topspeed.empty()) t.drive.maxspeed = v.topspeed.front();
+  TruckPaint paint{TruckMaterials::Body(Lineup::RaceOpponent, index, v.looks.body),
+                   TruckMaterials::Tyre(Lineup::RaceOpponent, index), v.looks.trim};
+  return {v.name, ShapedTuning(t, v.looks), v.looks, paint, index + 1};
+}
+
+GameObject* Child(GameObject* parent, const char* name, glm::vec3 local, glm::vec3 euler = glm::vec3(0)) {
+  GameObject* child = GameObject::Create(name, &parent->transform());
+  child->transform().SetLocalPosition(local);
+  child->transform().SetLocalEulerAngles(euler);
+  return child;
+}
+
+TextMesh* FloatingLabel(GameObject* truck, const char* name, float height, std::string text = "") {
+  GameObject* label = Child(truck, name, {0, height, 0});
+  auto* mesh = label->AddComponent<TextMesh>();
+  mesh->SetText(std::move(text));
+  mesh->fontSize = 26;
+  label->SetActive(false);  // shown by the ranking / the level manager
+  return mesh;
+}
+
+// Spray thrown up ahead of the front wheels; shown by the truck in water.
+GameObject* WaterSplash(GameObject* truck, const VehicleTuning& t) {
+  GameObject* splash = Child(truck, "watersplash", {0, 0.2f, t.bodySize.z * 0.5f}, {-60, 0, 0});
+  splash->AddComponent<ParticleSystem>(ParticlePresets::WaterSplash());
+  splash->SetActive(false);
+  return splash;
+}
+
+// Twin exhaust flames under the rear bumper; shown while nitro runs.
+GameObject* NitroFlame(GameObject* truck, const VehicleTuning& t) {
+  GameObject* nitro = Child(truck, "nitro", {0, t.mountHeight - 0.1f, -t.bodySize.z * 0.5f - 0.1f}, {0, 180, 0});
+  for (float x : {-0.45f, 0.45f})
+    Child(nitro, "Flame", {x, 0, 0})->AddComponent<ParticleSystem>(ParticlePresets::NitroFlame());
+  nitro->SetActive(false);
+  return nitro;
+}
+
+// A burst of sparks along its up axis with a scrape; removed by the truck after 0.5 s.
+GameObject* MetalSparks() {
+  GameObject* sparks = GameObject::Create("Metal_effect");
+  Child(sparks, "Burst", {0, 0, 0}, {-90, 0, 0})->AddComponent<ParticleSystem>(ParticlePresets::Sparks());
+  auto* scrape = sparks->AddComponent<AudioSource>();
+  scrape->SetClip(SoundBank::Get("crash"));
+  scrape->SetSpatial(true);
+  scrape->SetPlayOnAwake(true);
+  return sparks;
+}
+
+// The truck of either role: body, wheels, looks, effects, engine sound and race-position record.
+GameObject* BuildRaceTruck(const TruckRecipe& r, bool spatialEngine) {
+  GameObject* truck = BuildTruck(r.tuning, r.name);
+  if (r.looks.wheels == 6) AddTandemAxle(*truck, r.tuning);
+  AddTruckModel(*truck, r.looks.model, r.tuning, r.paint);
+  truck->AddComponent<WheelDust>();
+  truck->AddComponent<SkidMarks>();
+  Child(truck, "Engine", {0, r.tuning.mountHeight + 0.4f, r.tuning.bodySize.z * 0.3f})
+      ->AddComponent<EngineSound>()
+      ->spatial = spatialEngine;
+  auto* positioning = truck->AddComponent<CarPositioning>();
+  positioning->postionText = FloatingLabel(truck, "postionText", r.tuning.bodySize.y + 2.6f);
+  truck->SetLayerRecursively(track_layers::TruckLayer(r.truckIndex));
+  return truck;
+}
+
+GameObject* BuildPlayerRaceTruck(const TruckRecipe& r) {
+  GameObject* truck = BuildRaceTruck(r, false);
+  truck->SetTag("Player");
+  truck->AddComponent<PlayerDriver>();
+  auto* race = truck->AddComponent<PlayerRace_Manager>();
+  race->nitro = NitroFlame(truck, r.tuning);
+  race->Metal_effect = MetalSparks;
+  race->watersplash = WaterSplash(truck, r.tuning);
+  race->nossound = SoundBank::Get("nitro");
+  race->TireMat = r.paint.tyre;
+  truck->SetLayerRecursively(track_layers::TruckLayer(r.truckIndex));
+  return truck;
+}
+
+GameObject* BuildEnemyRaceTruck(const TruckRecipe& r, const OpponentVehicle& v) {
+  GameObject* truck = BuildRaceTruck(r, true);
+  truck->SetTag("Enemy");
+  truck->AddComponent<AIDriver>();
+  auto* race = truck->AddComponent<EnemyRace_Manager>();
+  race->enemyUIname = FloatingLabel(truck, "enemyUIname", r.tuning.bodySize.y + 3.3f, v.name);
+  race->enemyName = v.name;
+  race->torqueSpeed = v.torqueSpeed;
+  race->topspeed = v.topspeed;
+  race->Rb = truck->GetComponent<Rigidbody>();
+  race->Rc_Controller = truck->GetComponent<VehicleController>();
+  race->watersplash = WaterSplash(truck, r.tuning);
+  race->TireMat = r.paint.tyre;
+  truck->SetLayerRecursively(track_layers::TruckLayer(r.truckIndex));
+  return truck;
+}
+
+}  // namespace
+
+TruckTemplates MakeTruckTemplates(const VehicleCatalog& vehicles) {
+  TruckTemplates out;
+  for (int i = 0; i < static_cast<int>(vehicles.race.size()); ++i) {
+    TruckRecipe recipe = PlayerRecipe(vehicles.race[i], i);
+    out.raceCars.push_back([recipe] { return BuildPlayerRaceTruck(recipe); });
+  }
+  for (int i = 0; i < static_cast<int>(vehicles.raceOpponents.size()); ++i) {
+    const OpponentVehicle& v = vehicles.raceOpponents[i];
+    TruckRecipe recipe = OpponentRecipe(v, i);
+    out.enemyRaceCars.push_back([recipe, v] { return BuildEnemyRaceTruck(recipe, v); });
+  }
+  return out;
+}
+
+}  // namespace tf

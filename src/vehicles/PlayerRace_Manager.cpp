@@ -1,0 +1,274 @@
+#include "vehicles/PlayerRace_Manager.h"
+
+#include <limits>
+
+#include "gameplay/LevelData.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/VehicleController.h"
+#include "tracking/CarPositioning.h"
+#include "tracking/LapTimeManager.h"
+#include "tracking/TrackTags.h"
+#include "vehicles/RaceLevelManager.h"
+#include "vehicles/TruckContacts.h"
+
+namespace tf {
+namespace {
+
+constexpr int kFullNitro = 3;
+constexpr float kGaugeStep = 0.01f;
+constexpr float kBoostStepSeconds = 0.03f;
+constexpr float kBoostTorque = 1000;  // N·m
+constexpr float kBoostSpeed = 60;     // km/h on the cap
+constexpr float kBoostShove = 25;     // km/h on the current speed per step
+constexpr float kSparkSeconds = 0.5f;
+
+void SetActive(GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+void SetLabel(Text* label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+void SetGauge(Slider* gauge, float value) {
+  if (gauge) gauge->SetValue(value);
+}
+void SetInteractable(Button* button, bool on) {
+  if (button) button->interactable = on;
+}
+
+}  // namespace
+
+void PlayerRace_Manager::Start() {
+  playerName = PlayerPrefs::GetString("playername");
+  carPos = GetComponent<CarPositioning>();
+  Rc_Controller = GetComponent<VehicleController>();
+  Rb = GetComponent<Rigidbody>();
+  checkpoint = 0;
+  lap = 1;
+  if (gm) {
+    RaceTruckLinks links = gm->raceTruckLinks();
+    int checkpoints = links.level ? links.level->checkpoints : 0;
+    WriteLapLabel();
+    SetLabel(links.checkpoints, "Check Points :" + std::to_string(checkpoint) + "/" + std::to_string(checkpoints));
+  }
+  nitroactive();
+  GetPathPoints();
+}
+
+void PlayerRace_Manager::nitroactive() {
+  nos = kFullNitro;
+  if (!gm) return;
+  RaceTruckLinks links = gm->raceTruckLinks();
+  SetInteractable(links.Nos, true);
+  SetGauge(links.carNos, kFullNitro);
+}
+
+void PlayerRace_Manager::GetPathPoints() {
+  path.clear();
+  if (!PathGroup) return;
+  std::vector<Transform*> all = PathGroup->GetHierarchy();
+  path.assign(all.begin() + 1, all.end());  // the group itself is no reset point
+}
+
+void PlayerRace_Manager::LateUpdate() {
+  if (carPos && carPos->hidepositiontext && carPos->postionText) carPos->postionText->gameObject().SetActive(false);
+  GetClosestEnemy();
+}
+
+void PlayerRace_Manager::GetClosestEnemy() {
+  glm::vec3 here = transform().position();
+  float best = std::numeric_limits<float>::infinity();
+  for (Transform* point : path) {
+    glm::vec3 d = point->position() - here;
+    float squared = glm::dot(d, d);
+    if (squared < best) {  // ties keep the earlier point
+      best = squared;
+      bestTarget = point;
+    }
+  }
+}
+
+void PlayerRace_Manager::CarResetBtn_Click() {
+  if (!bestTarget) return;
+  transform().SetRotation(Transform::EulerToQuat({0, bestTarget->eulerAngles().y, 0}));
+  transform().SetPosition(bestTarget->position() + glm::vec3(0, 3, 0));
+}
+
+void PlayerRace_Manager::OnTriggerEnter(Collider& other) {
+  GameObject& volume = other.gameObject();
+  LapVolumes(volume);
+  if (other.CompareTag(track_tags::kRaceCheckPoints)) {
+    checkPointUpdate();
+    if (gm) {
+      if (LapTimeManager* timer = gm->raceTruckLinks().lapTime_manager) timer->checkstarttime += timer->checkPointtimer;
+    }
+  }
+  if (other.CompareTag(track_tags::kFinishLine)) {
+    RaceFinish = true;
+    if (Rc_Controller) Rc_Controller->canControl = false;
+    HandOverFinish();
+  }
+  if (other.CompareTag(track_tags::kReloadPosSystem)) ReloadPosSys();
+  if (other.CompareTag("Nitro")) {
+    TakeNitroPickup(volume);
+    return;
+  }
+  if (other.CompareTag("Mines")) BreakMine(other, *this, gm);
+}
+
+void PlayerRace_Manager::LapVolumes(const GameObject& volume) {
+  if (volume.CompareTag(track_tags::kLapbool)) {
+    lapcom = true;
+  } else if (volume.CompareTag(track_tags::kLapcheck)) {
+    if (lapcom) CountLap();
+  } else if (volume.CompareTag(track_tags::kLapbooltwo)) {
+    lapcom = false;
+  }
+}
+
+void PlayerRace_Manager::CountLap() {
+  lap += 1;
+  WriteLapLabel();
+  if (!gm) return;
+  gm->BestTime(1);
+  RaceTruckLinks links = gm->raceTruckLinks();
+  int laps = links.level ? links.level->laps : 0;
+  if (lap <= laps) ReloadPosSys();
+  if (lap == laps) {
+    gm->finalLapcheck();
+  } else if (lap > laps) {
+    RaceFinish = true;
+    lap = laps;
+    WriteLapLabel();
+    lapcompleted = true;
+    if (Rc_Controller) Rc_Controller->canControl = false;
+    HandOverFinish();
+  }
+}
+
+void PlayerRace_Manager::WriteLapLabel() {
+  if (!gm) return;
+  RaceTruckLinks links = gm->raceTruckLinks();
+  int laps = links.level ? links.level->laps : 0;
+  SetLabel(links.Laps, "Laps:" + std::to_string(lap) + "/" + std::to_string(laps));
+}
+
+void PlayerRace_Manager::TakeNitroPickup(GameObject& pickup) {
+  nos = kFullNitro;
+  pickup.SetActive(false);
+  if (!gm) return;
+  StartCoroutine(gm->unHide_weapon(&pickup));
+  RaceTruckLinks links = gm->raceTruckLinks();
+  SetInteractable(links.Nos, true);
+  SetGauge(links.carNos, kFullNitro);
+  SetActive(links.Nostexttag, true);
+}
+
+void PlayerRace_Manager::checkPointUpdate() {
+  checkpoint += 1;
+  if (!gm) return;
+  RaceTruckLinks links = gm->raceTruckLinks();
+  int checkpoints = links.level ? links.level->checkpoints : 0;
+  SetLabel(links.checkpoints, "Check Points: " + std::to_string(checkpoint) + "/" + std::to_string(checkpoints));
+  if (checkpoint == checkpoints) {
+    if (Rc_Controller) Rc_Controller->canControl = false;
+    HandOverFinish();
+  }
+}
+
+void PlayerRace_Manager::HandOverFinish() {
+  if (!gm) return;
+  RaceTruckLinks links = gm->raceTruckLinks();
+  int position = carPos ? carPos->position : 0;
+  std::string finalTime = links.lapTime_manager ? links.lapTime_manager->rawfinal : std::string();
+  StartCoroutine(gm->FinishRace(position, playerName, &gameObject(), finalTime));
+  gm->FreezeEnemyPosRaceMode();
+}
+
+void PlayerRace_Manager::ReloadPosSys() {
+  if (!gm) return;
+  const LevelData* level = gm->raceTruckLinks().level;
+  if (!level) return;
+  for (GameObject* marker : level->playerposSystem) SetActive(marker, true);
+}
+
+void PlayerRace_Manager::OnTriggerStay(Collider& other) {
+  if (!other.CompareTag("Water")) return;
+  float speed = Rc_Controller ? Rc_Controller->currentSpeed() : 0.0f;
+  StayInWater(Rb.get(), speed, TireMat.get(), gm ? gm->raceTruckLinks().tireMud : nullptr, watersplash.get());
+}
+
+void PlayerRace_Manager::OnTriggerExit(Collider& other) {
+  if (other.CompareTag("Water")) LeaveWater(Rb.get(), watersplash.get());
+}
+
+Routine PlayerRace_Manager::CheckNitro() {
+  RaceTruckLinks links = gm ? gm->raceTruckLinks() : RaceTruckLinks{};
+  nos -= 1;
+  if (links.playermissileSound) {
+    links.playermissileSound->SetClip(nossound);
+    links.playermissileSound->Play();
+  }
+  if (Rc_Controller) {
+    Rc_Controller->engineTorque += kBoostTorque;
+    Rc_Controller->maxspeed += kBoostSpeed;
+  }
+  // The gauge runs down from nos + 1; a pick-up mid-boost refills it and ends the boost.
+  while (links.carNos && links.carNos->value() > static_cast<float>(nos)) {
+    if (links.Noson) *links.Noson = true;
+    co_await WaitForSeconds{kBoostStepSeconds};
+    links = gm ? gm->raceTruckLinks() : RaceTruckLinks{};
+    if (!links.carNos) break;
+    links.carNos->SetValue(links.carNos->value() - kGaugeStep);
+    SetActive(nitro.get(), true);
+    SetActive(links.SpeedEffect, true);
+    SetActive(links.nosEffect, true);
+    SetInteractable(links.Nos, false);
+    if (Rc_Controller) Rc_Controller->SetCurrentSpeed(Rc_Controller->currentSpeed() + kBoostShove);
+  }
+  EndBoost();
+}
+
+void PlayerRace_Manager::EndBoost() {
+  RaceTruckLinks links = gm ? gm->raceTruckLinks() : RaceTruckLinks{};
+  if (links.Noson) *links.Noson = false;
+  if (Rc_Controller) {
+    Rc_Controller->engineTorque -= kBoostTorque;
+    Rc_Controller->maxspeed -= kBoostSpeed;
+  }
+  if (links.playermissileSound) links.playermissileSound->Stop();
+  SetActive(links.SpeedEffect, false);
+  SetActive(nitro.get(), false);
+  SetActive(links.nosEffect, false);
+  if (nos > 0)
+    SetInteractable(links.Nos, true);
+  else
+    SetActive(links.Nostexttag, false);
+}
+
+void PlayerRace_Manager::UpdateTarget() {
+  if (path.empty()) return;
+  if (glm::distance(transform().position(), path[CurrentWaypoint]->position()) < stoppingDistance)
+    CurrentWaypoint = (CurrentWaypoint + 1) % static_cast<int>(path.size());
+}
+
+void PlayerRace_Manager::OnCollisionEnter(const Collision& collision) {
+  if (!Metal_effect || !collision.gameObject || collision.contacts.empty()) return;
+  if (!collision.gameObject->CompareTag("Enemy") && !collision.gameObject->CompareTag("Fence")) return;
+  const ContactPoint& contact = collision.contacts.front();
+  glm::quat upAlongNormal(glm::vec3(0, 1, 0), glm::normalize(contact.normal));
+  Destroy(Instantiate(Metal_effect, contact.point, upAlongNormal), kSparkSeconds);
+}
+
+void PlayerRace_Manager::Disabletext() {
+  if (gm) SetLabel(gm->raceTruckLinks().alertmsg, "");
+}
+
+}  // namespace tf

@@ -1,0 +1,35 @@
+// The procedural low-poly looks of the game's trucks, one body style each
+// ("pickup", "van", "hauler", "monster", "buggy"): frame, body and cab,
+// glass, fender flares, bull bar, roof lights, lamps, spare tyre and big
+// knobby tyres on trim-coloured rims. ShapeTruck sets the geometry a style
+// needs on a tuning (size, wheelbase, wheel size, ride height) before the
+// truck is built; AddTruckModel dresses a truck built by BuildTruck: one
+// body renderer with a sub-mesh per material, a tyre renderer under each
+// wheel visual so the tyres spin and steer. Unknown styles draw as pickups.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/vehicle/VehicleTuning.h"
+
+namespace tf {
+
+class GameObject;
+class Material;
+
+struct TruckPaint {
+  std::shared_ptr<Material> body;  // the line-up slot's body material
+  std::shared_ptr<Material> tyre;  // the slot's tyre material ("_DecalTex" mud)
+  glm::vec3 trim{0.2f};            // flares, grille, rims, seats
+};
+
+// Sets the style's dimensions on `tuning`; wheels 6 adds a rear tandem axle's spring share.
+void ShapeTruck(const std::string& style, int wheels, VehicleTuning& tuning);
+// Adds the rear tandem axle of a six-wheeler to a truck built by BuildTruck.
+void AddTandemAxle(GameObject& truck, const VehicleTuning& tuning);
+void AddTruckModel(GameObject& truck, const std::string& style, const VehicleTuning& tuning, const TruckPaint& paint);
+
+}  // namespace tf

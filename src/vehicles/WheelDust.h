@@ -1,0 +1,27 @@
+// Dust thrown up where each wheel meets the ground, as thick as the wheels'
+// dust value (surface, speed and slip); nothing when VehicleSettings turns
+// particle effects off on small devices. Put it on the truck's root; it makes
+// one emitter per wheel on its first frame.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace tf {
+
+class ParticleSystem;
+class VehicleWheels;
+
+class WheelDust final : public Component {
+ public:
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  Ref<VehicleWheels> wheels_;
+  std::vector<Ref<ParticleSystem>> emitters_;
+};
+
+}  // namespace tf
