@@ -164,6 +164,13 @@ void GManger::SpawnTrucks() {
                                " computer trucks, the scene has " + std::to_string(enemyRaceCars.size()));
     return;
   }
+  if (!level->playerspawnPoint || static_cast<int>(level->EnemySpawnpoint.size()) < n ||
+      static_cast<int>(level->waypointscontainers.size()) < n || static_cast<int>(level->currentwaypoint.size()) < n ||
+      static_cast<int>(level->enemypos.size()) < n) {
+    ReturnToMenuAfterBadChoice("level " + std::to_string(currentlevel) + " has no track for its " + std::to_string(n) +
+                               " computer trucks and the player");
+    return;
+  }
   const int chosen = PlayerPrefs::GetInt("selectedRaceCar");
   if (chosen < 0 || chosen >= static_cast<int>(raceCars.size())) {
     ReturnToMenuAfterBadChoice("stored selectedRaceCar " + std::to_string(chosen) + " is not a race vehicle (0 to " +

@@ -1,11 +1,162 @@
 #include <string>
 
+#include "content/ContentCheck.h"
+#include "content/ContentLibrary.h"
+#include "content/TrackLayers.h"
+#include "gameplay/GManger.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SkyPresets.h"
+#include "platform/render/TextureGenerator.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "presentation/AudioManager.h"
+#include "scenes/DeathRaceHud.h"
+#include "scenes/DeathRaceLevels.h"
+#include "scenes/DeathRaceScreens.h"
 #include "scenes/Scenes.h"
+#include "scenes/TruckTemplates.h"
+#include "tracking/LapTimeManager.h"
 
 namespace tf {
+namespace {
 
-// Only the scene's root for now; its content is built here as it arrives.
-void BuildDeathRaceScene() { GameObject::Create(std::string(kDeathRaceScene)); }
+// The content never changes while the game runs; reading it once keeps
+// every reload of the scene (restart, next level) quick.
+const ContentLibrary& RaceContent() {
+  static const ContentLibrary content = [] {
+    ContentLibrary loaded = ContentLibrary::Load(DefaultDataDir());
+    for (const std::string& error : loaded.errors()) Log(error);
+    return loaded;
+  }();
+  return content;
+}
+
+glm::vec4 Opaque(glm::vec3 colour) { return {colour, 1.0f}; }
+
+// Sun, ambient light, fog, sky and rain of the played level's location.
+void BuildEnvironment(GameObject& root, const Location* location, GManger& gm) {
+  RenderSettings::Reset();
+  GameObject* sun = GameObject::Create("directionalLight", &root.transform());
+  auto* light = sun->AddComponent<Light>();
+  RenderSettings::sun = light;
+  GameObject* rain = GameObject::Create("Rainobj", &root.transform());
+  auto* drops = rain->AddComponent<ParticleSystem>(ParticlePresets::Rain());
+  gm.Rainobj = rain;
+  rain->SetActive(false);
+  if (!location) return;
+  sun->transform().SetLocalEulerAngles(
+      {static_cast<float>(location->sunElevation), static_cast<float>(location->sunAzimuth), 0});
+  light->color = Opaque(location->sunColour);
+  light->intensity = static_cast<float>(location->lightIntensity);
+  RenderSettings::ambientSkyColor = Opaque(location->ambient);
+  RenderSettings::ambientGroundColor = Opaque(location->ambient * 0.55f);
+  RenderSettings::fogColor = Opaque(location->fogColour);
+  RenderSettings::fogStartDistance = static_cast<float>(location->fogStart);
+  RenderSettings::fogEndDistance = static_cast<float>(location->fogEnd);
+  RenderSettings::skybox = SkyPresets::Create(Opaque(location->skyTop), Opaque(location->skyHorizon),
+                                              Opaque(location->ground.colour), 1.0f, location->rain ? 0.8f : 0.3f);
+  drops->emissionScale = static_cast<float>(location->rainIntensity);
+  rain->SetActive(location->rain);
+}
+
+// A chase-camera rig with its "Camera" child made here, so the builder can dress it.
+Camera* BuildCameraRig(GameObject& root, const char* name, float depth, Ref<ChaseCamera>& rig) {
+  GameObject* object = GameObject::Create(name, &root.transform());
+  GameObject* view = GameObject::Create("Camera", &object->transform());
+  view->SetTag("MainCamera");
+  auto* camera = view->AddComponent<Camera>();
+  camera->depth = depth;
+  camera->farClipPlane = 600;
+  rig = object->AddComponent<ChaseCamera>();
+  return camera;
+}
+
+void BuildCameras(GameObject& root, GManger& gm) {
+  Camera* follow = BuildCameraRig(root, "Rcam", 0, gm.Rcam);
+  follow->gameObject().AddComponent<AudioListener>();
+  // The follow camera takes over when the introduction ends.
+  follow->SetEnabled(false);
+  BuildCameraRig(root, "animcam", 1, gm.animcam);
+  ChaseCamera* chase = gm.Rcam.get();
+  // Rain falls round the player's view.
+  if (gm.Rainobj) gm.Rainobj->transform().SetParent(&chase->transform(), false);
+}
+
+AudioSource* Source(GameObject& parent, const char* name, bool music) {
+  GameObject* object = GameObject::Create(name, &parent.transform());
+  auto* source = object->AddComponent<AudioSource>();
+  source->SetMusic(music);
+  source->SetLoop(music);
+  return source;
+}
+
+AudioManager& BuildAudio(GameObject& root, GManger& gm) {
+  GameObject* object = GameObject::Create("AManager", &root.transform());
+  auto* audio = object->AddComponent<AudioManager>();
+  audio->audioplay = Source(*object, "audioplay", false);
+  audio->audioeff = Source(*object, "audioeff", false);
+  audio->BG_mainmenu = Source(*object, "BG_mainmenu", true);
+  // 0 the race music, 2 the countdown beat, 3 the start.
+  audio->Music_gameply = {SoundBank::Get("race_music"), SoundBank::Get("race_music"), SoundBank::Get("beep"),
+                          SoundBank::Get("go")};
+  audio->Aclip = {SoundBank::Get("coin"), SoundBank::Get("click")};
+  gm.AManager = audio;
+  gm.playermissileSound = Source(*object, "playermissileSound", false);
+  return *audio;
+}
+
+void BuildTemplates(const ContentLibrary& content, GManger& gm) {
+  TruckTemplates trucks = MakeTruckTemplates(content.vehicles());
+  gm.raceCars = std::move(trucks.raceCars);
+  gm.enemyRaceCars = std::move(trucks.enemyRaceCars);
+}
+
+void BuildScreen(GameObject& root, GManger& gm, LapTimeManager& timer, AudioManager& audio) {
+  GameObject* screen = GameObject::Create("RaceCanvas", &root.transform());
+  screen->AddComponent<Canvas>();
+  BuildDrivingControls(*screen, gm);
+  BuildRaceHud(*screen, gm, timer);
+  BuildRaceScreens(*screen, gm, audio, std::string(kDeathRaceScene));
+  BuildLoadingPicture(root, gm);
+}
+
+}  // namespace
+
+// The race-and-combat scene: every level record, the level manager with its
+// race timer and audio, the cameras, the location's light and sky, the truck
+// templates and the race screen.
+void BuildDeathRaceScene() {
+  GameObject* root = GameObject::Create(std::string(kDeathRaceScene));
+  const ContentLibrary& content = RaceContent();
+  track_layers::ConfigureTrackLayers();
+  const int played = PlayerPrefs::GetInt("currentlevel");
+
+  GameObject* managers = GameObject::Create("GManger", &root->transform());
+  auto* gm = managers->AddComponent<GManger>();
+  auto* timer = managers->AddComponent<LapTimeManager>();
+  gm->tireMud = TextureGenerator::Mud(64);
+  gm->Levels = BuildLevels(*root, content, played);
+
+  const LevelContent* level = content.level(played);
+  const auto& locations = content.locations().locations;
+  const Location* location = nullptr;
+  if (level && level->location >= 0 && level->location < static_cast<int>(locations.size()))
+    location = &locations[static_cast<size_t>(level->location)];
+  BuildEnvironment(*root, location, *gm);
+  BuildCameras(*root, *gm);
+  AudioManager& audio = BuildAudio(*root, *gm);
+  BuildTemplates(content, *gm);
+  BuildScreen(*root, *gm, *timer, audio);
+}
 
 }  // namespace tf

@@ -1,0 +1,183 @@
+#include "scenes/DeathRaceHud.h"
+
+#include <string>
+
+#include "gameplay/GManger.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/MobileControls.h"
+#include "scenes/DeathRaceSteeringLayout.h"
+#include "scenes/DeathRaceSteeringWheel.h"
+#include "scenes/DeathRaceWidgets.h"
+#include "tracking/LapTimeManager.h"
+
+namespace tf {
+namespace {
+
+using namespace race_colours;
+
+constexpr glm::vec2 kTopLeft{0, 0}, kTop{0.5f, 0}, kTopRight{1, 0}, kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kBottomLeft{0, 1}, kBottomRight{1, 1};
+
+GameObject* Hidden(GameObject* object) {
+  object->SetActive(false);
+  return object;
+}
+
+void BuildPlayerPanel(GameObject& hud, GManger& gm) {
+  Image* panel = CreatePanel("PlayerUI", hud, {kTopLeft, {20, 20}, {360, 100}}, kHudPanel);
+  GameObject& ui = panel->gameObject();
+  gm.PlayerUI = Hidden(&ui);
+  CreatePanel("AvatarFrame", ui, {{0, 0.5f}, {10, 0}, {80, 80}}, menu_colours::kAccent);
+  Image* avatar = CreateIcon("playerImg", ui, {{0, 0.5f}, {16, 0}, {68, 68}}, Icon::SteeringWheel);
+  gm.playerImg = avatar;
+  Text* name = CreateCaption("playerName", ui, {{0, 0}, {104, 12}, {150, 36}}, "", 26);
+  name->horizontalAlign = HorizontalAlign::Left;
+  gm.playerName = name;
+  CreateCaption("PositionCaption", ui, {{0, 1}, {104, -12}, {150, 30}}, "POSITION", 20, menu_colours::kMutedText)
+      ->horizontalAlign = HorizontalAlign::Left;
+  Text* position = CreateCaption("playerUi_Value", ui, {{1, 0.5f}, {-14, 0}, {100, 80}}, "", 52, kGold);
+  position->horizontalAlign = HorizontalAlign::Right;
+  gm.playerUi_Value = position;
+}
+
+void BuildProgressPanels(GameObject& hud, GManger& gm, LapTimeManager& timer) {
+  Image* laps = CreatePanel("Lappnl", hud, {kTopLeft, {20, 132}, {220, 60}}, kHudPanel);
+  gm.Lappnl = Hidden(&laps->gameObject());
+  gm.Laps = CreateCaption("Laps", laps->gameObject(), {kCentre, {0, 0}, {200, 50}}, "", 30);
+  gm.Laps->gameObject().SetActive(false);
+
+  Image* checks = CreatePanel("checkpoint_pnl", hud, {kTopLeft, {20, 132}, {300, 110}}, kHudPanel);
+  gm.checkpoint_pnl = Hidden(&checks->gameObject());
+  gm.checkpoints = CreateCaption("checkpoints", checks->gameObject(), {kTop, {0, 8}, {280, 40}}, "", 26);
+  gm.checkpoints->gameObject().SetActive(false);
+  timer.checkpointtime = CreateCaption("checkpointtime", checks->gameObject(), {kTop, {0, 50}, {280, 54}}, "", 46, kWarning);
+}
+
+void BuildClocks(GameObject& hud, LapTimeManager& timer) {
+  Image* panel = CreatePanel("RaceClock", hud, {kTop, {0, 16}, {300, 132}}, kHudPanel);
+  GameObject& clock = panel->gameObject();
+  timer.rawtime = CreateCaption("rawtime", clock, {kTop, {0, 6}, {280, 50}}, "00:00", 44);
+  GameObject* lap = CreateRect("gameTimer", clock, {kTop, {0, 58}, {280, 34}});
+  timer.gameTimer = lap;
+  CreateCaption("LapCaption", *lap, {{0, 0.5f}, {10, 0}, {70, 30}}, "LAP", 22, menu_colours::kMutedText);
+  auto box = [&](const char* name, float x, const char* text) {
+    Text* label = CreateCaption(name, *lap, {{0, 0.5f}, {x, 0}, {56, 32}}, text, 28);
+    return &label->gameObject();
+  };
+  timer.MinuteBox = box("MinuteBox", 90, "00:");
+  timer.SecondBox = box("SecondBox", 146, "00.");
+  timer.MilliBox = box("MilliBox", 202, "0");
+  timer.bestTimeUi = CreateCaption("bestTimeUi", clock, {kTop, {-60, 96}, {120, 30}}, "BEST", 22, kGold);
+  timer.bestTime = CreateCaption("bestTime", clock, {kTop, {60, 96}, {120, 30}}, "--:--", 24, kGold);
+  timer.bestTimeUi->gameObject().SetActive(false);
+  timer.bestTime->gameObject().SetActive(false);
+}
+
+void BuildNitro(GameObject& hud, GManger& gm) {
+  GameObject* panel = Hidden(CreateRect("Nospnl", hud, {kBottomRight, {-24, -250}, {170, 190}}));
+  gm.Nospnl = panel;
+  Button* nitro = CreateIconButton("Nos", *panel, {kTop, {0, 30}, {120, 120}}, Icon::Nitro, kNitro);
+  nitro->onClick.AddListener([&gm] { gm.Onnitro(); });
+  gm.Nos = nitro;
+  Text* ready = CreateCaption("Nostexttag", *panel, {kTop, {0, 0}, {170, 28}}, "NITRO", 22, kNitro);
+  gm.Nostexttag = &ready->gameObject();
+  Slider* gauge = CreateSlider("carNos", *panel, {kTop, {0, 162}, {150, 22}}, kNitro);
+  gauge->minValue = 0;
+  gauge->maxValue = 3;
+  gauge->interactable = false;
+  gauge->SetValueWithoutNotify(3);
+  gm.carNos = gauge;
+}
+
+void BuildCornerButtons(GameObject& hud, GManger& gm) {
+  Button* pause = CreateIconButton("PauseGame", hud, {kTopRight, {-20, 20}, {92, 92}}, Icon::Pause, kHudPanel);
+  pause->onClick.AddListener([&gm] { gm.PauseGame(); });
+  Button* reset = CreateTextButton("CarResetBtn", hud, {kTopRight, {-20, 126}, {92, 92}}, "RESET", kHudPanel, 22);
+  reset->onClick.AddListener([&gm] { gm.CarResetBtn(); });
+}
+
+void BuildNotices(GameObject& hud, GManger& gm) {
+  Image* finalLap = CreatePanel("Finallapcheck", hud, {kTop, {0, 160}, {320, 64}}, menu_colours::kAccent);
+  CreateCaption("FinalLapText", finalLap->gameObject(), {kCentre, {0, 0}, {300, 56}}, "FINAL LAP!", 36);
+  gm.Finallapcheck = Hidden(&finalLap->gameObject());
+  gm.alertmsg = CreateCaption("alertmsg", hud, {kTop, {0, 236}, {640, 44}}, "", 30, kGold);
+  // The effects a nitro boost shows on screen: streaks at the edges and a blue glow.
+  Image* speed = CreateLayer("SpeedEffect", hud, {1, 1, 1, 0.06f});
+  speed->raycastTarget = false;
+  gm.SpeedEffect = Hidden(&speed->gameObject());
+  Image* glow = CreateLayer("nosEffect", hud, {0.2f, 0.5f, 1.0f, 0.12f});
+  glow->raycastTarget = false;
+  gm.nosEffect = Hidden(&glow->gameObject());
+}
+
+void BuildCountdown(GameObject& hud, GManger& gm) {
+  const char* beats[] = {"READY", "SET", "GO!"};
+  const glm::vec4 colours[] = {kWarning, kGold, kGas};
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "startcounter" + std::to_string(i);
+    Image* picture = CreateIcon(name, hud, {kCentre, {0, -40}, {300, 300}}, Icon::Circle, colours[i]);
+    CreateCaption(name + "Text", picture->gameObject(), {kCentre, {0, 0}, {280, 120}}, beats[i], i == 2 ? 96 : 72,
+                  {0.05f, 0.05f, 0.05f, 1});
+    gm.startcounter.emplace_back(picture);
+    picture->gameObject().SetActive(false);
+  }
+}
+
+Button* PedalButton(const std::string& name, GameObject& parent, const Placement& place, Icon icon, glm::vec4 colour,
+                    MobileControls& controls, MobileControls::Button which) {
+  Button* button = CreateIconButton(name, parent, place, icon, colour);
+  button->onDown.AddListener([&controls, which] { controls.SetPressed(which, true); });
+  button->onUp.AddListener([&controls, which] { controls.SetPressed(which, false); });
+  return button;
+}
+
+}  // namespace
+
+void BuildRaceHud(GameObject& screen, GManger& gm, LapTimeManager& timer) {
+  GameObject* hud = CreateRect("gameplyUI", screen, {});
+  hud->GetComponent<RectTransform>()->Stretch();
+  gm.gameplyUI = hud;
+  BuildPlayerPanel(*hud, gm);
+  BuildProgressPanels(*hud, gm, timer);
+  BuildClocks(*hud, timer);
+  BuildNitro(*hud, gm);
+  BuildCornerButtons(*hud, gm);
+  BuildNotices(*hud, gm);
+  BuildCountdown(*hud, gm);
+}
+
+void BuildDrivingControls(GameObject& screen, GManger& gm) {
+  GameObject* canvas = CreateRect("canvas", screen, {});
+  canvas->GetComponent<RectTransform>()->Stretch();
+  auto* controls = canvas->AddComponent<MobileControls>();
+  gm.canvas = canvas;
+  gm.mobileButton = controls;
+  using B = MobileControls::Button;
+  PedalButton("Gas", *canvas, {kBottomRight, {-24, -24}, {170, 210}}, Icon::GasPedal, kGas, *controls, B::Gas);
+  PedalButton("Brake", *canvas, {kBottomRight, {-214, -24}, {160, 160}}, Icon::BrakePedal, kBrake, *controls, B::Brake);
+  Button* left = PedalButton("Left", *canvas, {kBottomLeft, {24, -24}, {170, 170}}, Icon::ArrowLeft, kSteer, *controls, B::Left);
+  Button* right =
+      PedalButton("Right", *canvas, {kBottomLeft, {214, -24}, {170, 170}}, Icon::ArrowRight, kSteer, *controls, B::Right);
+
+  Image* rim = CreatePanel("SteeringWheel", *canvas, {kBottomLeft, {30, -24}, {260, 260}}, glm::vec4(0));
+  rim->sprite = Icons::Get(Icon::SteeringWheel);
+  rim->type = Image::Type::Simple;
+  rim->color = {1, 1, 1, 0.85f};
+  auto* wheel = rim->gameObject().AddComponent<DeathRaceSteeringWheel>();
+  wheel->controls = controls;
+  Image* knob = CreateIcon("SteeringKnob", rim->gameObject(), {kCentre, {0, -83}, {52, 52}}, Icon::Circle, kGold);
+  wheel->knob = knob->GetComponent<RectTransform>();
+
+  auto* layout = canvas->AddComponent<DeathRaceSteeringLayout>();
+  layout->leftButton = &left->gameObject();
+  layout->rightButton = &right->gameObject();
+  layout->wheel = &rim->gameObject();
+  canvas->SetActive(false);  // the countdown's second beat shows it
+}
+
+}  // namespace tf

@@ -1,0 +1,240 @@
+#include "scenes/DeathRaceScreens.h"
+
+#include <array>
+#include <vector>
+
+#include "gameplay/GManger.h"
+#include "platform/core/GameObject.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "presentation/AudioManager.h"
+#include "scenes/DeathRaceRatePrompt.h"
+#include "scenes/DeathRaceWidgets.h"
+
+namespace tf {
+namespace {
+
+using namespace race_colours;
+
+constexpr glm::vec2 kTop{0.5f, 0}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 1};
+constexpr const char* kMenuScene = "MainMenu";
+
+struct Scheme {
+  const char* caption;
+  Icon icon;
+};
+constexpr std::array<Scheme, 3> kSchemes{{{"TILT", Icon::Circle}, {"WHEEL", Icon::SteeringWheel}, {"BUTTONS", Icon::ArrowLeft}}};
+
+GameObject* Hidden(GameObject* object) {
+  object->SetActive(false);
+  return object;
+}
+
+// A dimmed full-screen layer with a centred panel; returns the panel.
+GameObject& Dialog(const std::string& name, GameObject& parent, glm::vec2 size, const std::string& title) {
+  Image* layer = CreateLayer(name, parent, kDim);
+  Image* panel = CreatePanel(name + "Panel", layer->gameObject(), {kCentre, {0, 0}, size}, menu_colours::kPanel);
+  CreateCaption(name + "Title", panel->gameObject(), {kTop, {0, 20}, {size.x - 40, 60}}, title, 48, menu_colours::kAccent);
+  return panel->gameObject();
+}
+
+Button* SchemeButton(const std::string& name, GameObject& parent, float x, const Scheme& scheme) {
+  Button* button = CreateButton(name, parent, {kCentre, {x, 10}, {200, 170}}, glm::vec4(1));
+  CreateIcon(name + "Icon", button->gameObject(), {kTop, {0, 18}, {90, 90}}, scheme.icon);
+  CreateCaption(name + "Text", button->gameObject(), {kBottom, {0, -14}, {190, 40}}, scheme.caption, 28);
+  return button;
+}
+
+void BuildSteeringPrompt(GameObject& screen, GManger& gm) {
+  GameObject& panel = Dialog("setcontroller", screen, {820, 480}, "CHOOSE YOUR STEERING");
+  gm.setcontroller = Hidden(&panel.transform().parent()->gameObject());
+  auto images = std::make_shared<std::vector<Image*>>();
+  auto mark = [&gm, images] {
+    const int chosen = PlayerPrefs::GetInt("controller");
+    for (size_t i = 0; i < images->size(); ++i)
+      (*images)[i]->sprite = static_cast<int>(i) == chosen ? gm.controllerSelect : gm.controller_DeSelect;
+  };
+  for (int i = 0; i < 3; ++i) {
+    Button* button = SchemeButton("controllerSetting" + std::to_string(i), panel, (i - 1) * 240.0f, kSchemes[static_cast<size_t>(i)]);
+    images->push_back(button->GetComponent<Image>());
+    button->onClick.AddListener([&gm, i, mark] {
+      gm.controllerSetting(i);
+      gm.SetController();
+      mark();
+    });
+  }
+  mark();
+  Button* ok = CreateTextButton("DefaultControllerSet", panel, {kBottom, {0, -24}, {260, 84}}, "START", kGas, 34);
+  ok->onClick.AddListener([&gm] { gm.DefaultControllerSet(); });
+}
+
+void BuildSoundPage(GameObject& page, GManger& gm, AudioManager& audio) {
+  Toggle* sound = CreateSwitch("soundbtn", page, {kTop, {-150, 20}, {240, 56}}, "SOUND");
+  Slider* soundVolume = CreateSlider("soundsld", page, {kTop, {150, 36}, {300, 26}}, menu_colours::kAccent);
+  Toggle* music = CreateSwitch("musicbtn", page, {kTop, {-150, 110}, {240, 56}}, "MUSIC");
+  Slider* musicVolume = CreateSlider("musicsld", page, {kTop, {150, 126}, {300, 26}}, menu_colours::kAccent);
+  // On from the start, so the stored choice applied at set-up only fires when it turns a switch off.
+  sound->SetIsOnWithoutNotify(true);
+  music->SetIsOnWithoutNotify(true);
+  sound->onValueChanged.AddListener([&gm](bool) { gm.SoundBtn(); });
+  music->onValueChanged.AddListener([&gm](bool) { gm.Music_Btn(); });
+  soundVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_Sound(v); });
+  musicVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_bgvolume(v); });
+  gm.soundbtn = audio.soundbtn = sound;
+  gm.musicbtn = audio.musicbtn = music;
+  gm.soundsld = audio.soundsld = soundVolume;
+  gm.musicsld = audio.musicsld = musicVolume;
+}
+
+void BuildSteeringPage(GameObject& page, GManger& gm) {
+  for (int i = 0; i < 3; ++i) {
+    Button* button = SchemeButton("controllerBtns" + std::to_string(i), page, (i - 1) * 230.0f, kSchemes[static_cast<size_t>(i)]);
+    button->GetComponent<RectTransform>()->anchoredPosition.y = -20;
+    gm.controllerBtns.emplace_back(button->GetComponent<Image>());
+    button->onClick.AddListener([&gm, i] {
+      gm.controllerSetting(i);
+      gm.SetController();
+    });
+  }
+}
+
+void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const std::string& sceneName) {
+  GameObject& panel = Dialog("_PauseMenu", screen, {860, 580}, "PAUSED");
+  gm._PauseMenu = Hidden(&panel.transform().parent()->gameObject());
+  std::array<GameObject*, 2> pages{CreateRect("SoundPage", panel, {kTop, {0, 190}, {800, 220}}),
+                                   CreateRect("SteeringPage", panel, {kTop, {0, 190}, {800, 220}})};
+  BuildSoundPage(*pages[0], gm, audio);
+  BuildSteeringPage(*pages[1], gm);
+  pages[1]->SetActive(false);
+  const char* tabs[] = {"SOUND", "STEERING"};
+  for (int i = 0; i < 2; ++i) {
+    Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel, {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}},
+                                   tabs[i], glm::vec4(1), 28);
+    gm.pausemenuImg.emplace_back(tab->GetComponent<Image>());
+    tab->onClick.AddListener([&gm, i, pages] {
+      gm.ChangeSprite(i);
+      for (size_t p = 0; p < pages.size(); ++p) pages[p]->SetActive(static_cast<int>(p) == i);
+    });
+  }
+  gm.ChangeSprite(0);
+  Button* menu = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "MENU", menu_colours::kLocked);
+  menu->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
+  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "RESTART", menu_colours::kLocked);
+  restart->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
+  Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "RESUME", kGas);
+  resume->onClick.AddListener([&gm] { gm.ResumeGame(); });
+}
+
+void RewardRow(GameObject& parent, float y, const char* caption, const char* field, Ref<Text>& value, glm::vec4 colour) {
+  CreateCaption(std::string(field) + "Caption", parent, {kTop, {-150, y}, {320, 48}}, caption, 32)->horizontalAlign =
+      HorizontalAlign::Left;
+  Text* label = CreateCaption(field, parent, {kTop, {170, y}, {220, 48}}, "0", 38, colour);
+  label->horizontalAlign = HorizontalAlign::Right;
+  value = label;
+}
+
+void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& sceneName) {
+  Image* layer = CreateLayer("raceFinishscreen", screen, kDim);
+  gm.raceFinishscreen = Hidden(&layer->gameObject());
+  GameObject& panel = CreatePanel("ResultPanel", layer->gameObject(), {kCentre, {0, 0}, {860, 620}}, menu_colours::kPanel)->gameObject();
+  gm.playerPositionTxt = CreateCaption("playerPositionTxt", panel, {kTop, {-300, 24}, {200, 90}}, "", 72, kGold);
+  gm.playernamefinal = CreateCaption("playernamefinal", panel, {kTop, {0, 36}, {340, 60}}, "", 40);
+  gm.MinuteBox.emplace_back(CreateCaption("MinuteBox0", panel, {kTop, {300, 36}, {200, 60}}, "", 40));
+
+  auto sprited = [](GameObject& object, const Sprite& sprite) {
+    auto* image = object.AddComponent<Image>();
+    image->sprite = sprite;
+    image->type = Image::Type::Sliced;
+    return image;
+  };
+  GameObject* rewards = CreateRect("finishRewards", panel, {kTop, {0, 130}, {780, 330}});
+  sprited(*rewards, gm.completeSprite);
+  gm.finishRewards = rewards;
+  RewardRow(*rewards, 40, "LEVEL PRICE", "racePriceValue", gm.racePriceValue, menu_colours::kText);
+  RewardRow(*rewards, 110, "SKILL BONUS", "skillPriceValue", gm.skillPriceValue, menu_colours::kText);
+  RewardRow(*rewards, 200, "TOTAL", "totallevelmoney", gm.totallevelmoney, kGold);
+
+  GameObject* buttons = Hidden(CreateRect("FinishButtons", panel, {kTop, {0, 130}, {780, 330}}));
+  sprited(*buttons, gm.completeSprite);
+  gm.FinishButtons = buttons;
+  buttons->AddComponent<DeathRaceRatePrompt>()->gm = &gm;
+  Button* next = CreateTextButton("nextRacebutton", *buttons, {kTop, {0, 40}, {420, 96}}, "NEXT RACE", kGas, 40);
+  next->onClick.AddListener([&gm] { gm.NextLevel(); });
+  gm.nextRacebutton = next;
+  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "RESTART", menu_colours::kLocked);
+  restart->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
+  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "MENU", menu_colours::kLocked);
+  menu->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
+  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "+500 FREE", menu_colours::kAdButton, 28);
+  coins->onClick.AddListener([&gm] { gm.RewardCoins(500); });
+
+  CreateCaption("CashCaption", panel, {kBottom, {-120, -30}, {200, 56}}, "CASH", 34, menu_colours::kMutedText);
+  Text* cash = CreateCaption("cash", panel, {kBottom, {90, -30}, {240, 56}}, "", 42, kGold);
+  gm.cash = cash;
+  cash->gameObject().SetActive(false);
+
+  GameObject& lost = Dialog("_missionlose", layer->gameObject(), {760, 440}, "LEVEL FAILED");
+  gm._missionlose = Hidden(&lost.transform().parent()->gameObject());
+  CreateCaption("MissionLoseText", lost, {kTop, {0, 120}, {680, 60}}, "The countdown ran out.", 34);
+  Button* retry = CreateTextButton("LoadLevel", lost, {kBottom, {-150, -40}, {260, 90}}, "RESTART", kGas);
+  retry->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
+  Button* leave = CreateTextButton("MainMenu", lost, {kBottom, {150, -40}, {260, 90}}, "MENU", menu_colours::kLocked);
+  leave->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
+}
+
+void BuildCelebration(GameObject& screen, GManger& gm) {
+  GameObject* dance = Hidden(CreateRect("danceAnim", screen, {}));
+  dance->GetComponent<RectTransform>()->Stretch();
+  gm.danceAnim = dance;
+  CreateIcon("TrophyGlow", *dance, {kCentre, {0, -80}, {300, 300}}, Icon::Circle, {1.0f, 0.8f, 0.2f, 0.35f});
+  CreateIcon("TrophyCheck", *dance, {kCentre, {0, -80}, {170, 170}}, Icon::Check, kGold);
+  CreateCaption("VictoryText", *dance, {kCentre, {0, 130}, {900, 120}}, "VICTORY!", 110, kGold);
+}
+
+void BuildNotices(GameObject& screen, GManger& gm) {
+  Image* unlock = CreatePanel("unlock_2Racecar", screen, {kTop, {0, 30}, {680, 110}}, kGas);
+  CreateCaption("UnlockText", unlock->gameObject(), {kCentre, {0, 0}, {640, 90}}, "NEW TRUCK UNLOCKED!  (-3500)", 38);
+  gm.unlock_2Racecar = Hidden(&unlock->gameObject());
+
+  GameObject& rate = Dialog("rateUs", screen, {700, 400}, "ENJOYING THE RIDE?");
+  gm.rateUs = Hidden(&rate.transform().parent()->gameObject());
+  CreateCaption("RateUsText", rate, {kTop, {0, 110}, {620, 90}}, "Rate Trailfire on the store and tell us what you think.", 30);
+  Button* now = CreateTextButton("Ratenow", rate, {kBottom, {-140, -36}, {240, 88}}, "RATE NOW", kGas);
+  now->onClick.AddListener([&gm] { gm.Ratenow(); });
+  Button* later = CreateTextButton("rateUsClose", rate, {kBottom, {140, -36}, {240, 88}}, "LATER", menu_colours::kLocked);
+  later->onClick.AddListener([&gm] {
+    if (gm.rateUs) gm.rateUs->SetActive(false);
+  });
+}
+
+}  // namespace
+
+void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, const std::string& sceneName) {
+  gm.completeSprite = GradientPanel({0.16f, 0.50f, 0.22f, 0.95f}, {0.06f, 0.22f, 0.10f, 0.95f});
+  gm.failedSprite = GradientPanel({0.55f, 0.16f, 0.12f, 0.95f}, {0.22f, 0.06f, 0.05f, 0.95f});
+  gm.btnclickSprite = gm.controllerSelect = GradientPanel({0.98f, 0.60f, 0.16f, 1}, {0.70f, 0.32f, 0.06f, 1});
+  gm.btnOrignalSprite = gm.controller_DeSelect = GradientPanel({0.22f, 0.24f, 0.28f, 1}, {0.12f, 0.13f, 0.16f, 1});
+  BuildResultScreen(screen, gm, sceneName);
+  BuildCelebration(screen, gm);
+  BuildPauseMenu(screen, gm, audio, sceneName);
+  BuildSteeringPrompt(screen, gm);
+  BuildNotices(screen, gm);
+}
+
+void BuildLoadingPicture(GameObject& root, GManger& gm) {
+  GameObject* object = GameObject::Create("LoadingCanvas", &root.transform());
+  object->AddComponent<Canvas>()->sortingOrder = 100;
+  Image* picture = CreateLayer("splashScreen", *object, {0.04f, 0.05f, 0.07f, 1});
+  GameObject& splash = picture->gameObject();
+  CreateIcon("LoadingWheel", splash, {kCentre, {0, -60}, {220, 220}}, Icon::SteeringWheel, menu_colours::kAccent);
+  CreateCaption("LoadingText", splash, {kCentre, {0, 120}, {600, 80}}, "LOADING...", 56);
+  gm.splashScreen = Hidden(&splash);
+}
+
+}  // namespace tf

@@ -1,0 +1,50 @@
+// The race screen's widget kit, on top of the garage's: big round icon
+// buttons for thumbs, captioned buttons, switches and volume sliders, dimmed
+// full-screen layers, and tinted copies of the rounded panel for pictures
+// that code swaps (result backgrounds, chosen tabs). Positions and sizes are
+// canvas units of the 1280x720 frame, y down.
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "menu/MenuWidgets.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/Sprite.h"
+
+namespace tf {
+
+class Slider;
+class Toggle;
+
+namespace race_colours {
+inline constexpr glm::vec4 kHudPanel{0.05f, 0.06f, 0.09f, 0.72f};
+inline constexpr glm::vec4 kGas{0.20f, 0.70f, 0.30f, 0.85f};
+inline constexpr glm::vec4 kBrake{0.80f, 0.22f, 0.18f, 0.85f};
+inline constexpr glm::vec4 kSteer{0.12f, 0.14f, 0.18f, 0.70f};
+inline constexpr glm::vec4 kNitro{0.15f, 0.55f, 0.95f, 0.95f};
+inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.20f, 1.0f};
+inline constexpr glm::vec4 kWarning{1.0f, 0.35f, 0.25f, 1.0f};
+inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.62f};
+}  // namespace race_colours
+
+// A full-screen layer in `colour` (a dimmer behind a menu, a loading picture).
+Image* CreateLayer(const std::string& name, GameObject& parent, glm::vec4 colour);
+// A button with a centred icon.
+Button* CreateIconButton(const std::string& name, GameObject& parent, const Placement& place, Icon icon,
+                         glm::vec4 colour);
+// A button with a caption.
+Button* CreateTextButton(const std::string& name, GameObject& parent, const Placement& place,
+                         const std::string& caption, glm::vec4 colour, float fontSize = 30);
+// A switch: a rounded box with a check mark shown while on, and its caption to the right.
+Toggle* CreateSwitch(const std::string& name, GameObject& parent, const Placement& place, const std::string& caption);
+// A horizontal 0..1 slider with a fill bar and a round handle.
+Slider* CreateSlider(const std::string& name, GameObject& parent, const Placement& place, glm::vec4 fillColour);
+// The rounded panel sprite, painted with a vertical gradient (white tint draws it as is).
+Sprite GradientPanel(glm::vec4 top, glm::vec4 bottom);
+// A fixed label: left, centred or right in its rectangle.
+Text* CreateCaption(const std::string& name, GameObject& parent, const Placement& place, const std::string& text,
+                    float fontSize, glm::vec4 colour = menu_colours::kText);
+
+}  // namespace tf
