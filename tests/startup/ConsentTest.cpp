@@ -41,14 +41,17 @@ TEST_F(ConsentTest, FirstRunAsksWithTheIndicatorStopped) {
 
 TEST_F(ConsentTest, AnAnswerIsStoredAndTheMenuLoadsThreeSecondsLater) {
   struct Case {
-    void (GDPRScript::*button)();
+    bool accept;
     int npa;
   };
-  for (Case c : {Case{&GDPRScript::OnUserClickAccept, 0}, Case{&GDPRScript::OnUserClickCancel, 1}}) {
+  for (Case c : {Case{true, 0}, Case{false, 1}}) {
     PlayerPrefs::DeleteKey("SetGDPRonce");
     LaunchConsent();
     RunFor(1.0f);
-    (consent->*c.button)();
+    if (c.accept)
+      consent->OnUserClickAccept();
+    else
+      consent->OnUserClickCancel();
     EXPECT_EQ(PlayerPrefs::GetInt("npa", -1), c.npa);
     EXPECT_EQ(PlayerPrefs::GetInt("SetGDPRonce"), 1);
     EXPECT_FALSE(popupShown());
