@@ -32,6 +32,7 @@ struct TruckRecipe {
   VehicleLooks looks;
   TruckPaint paint;
   int truckIndex = 0;  // 0 the player, i + 1 opponent i
+  int variant = 0;     // dressing of the body style
 };
 
 VehicleTuning ShapedTuning(VehicleTuning tuning, const VehicleLooks& looks) {
@@ -48,7 +49,7 @@ TruckRecipe PlayerRecipe(const PlayerVehicle& v, int index) {
   t.cameraDistance = v.cameraDistance;
   TruckPaint paint{TruckMaterials::Body(Lineup::Race, index, v.looks.body), TruckMaterials::Tyre(Lineup::Race, index),
                    v.looks.trim};
-  return {v.name, ShapedTuning(t, v.looks), v.looks, paint, 0};
+  return {v.name, ShapedTuning(t, v.looks), v.looks, paint, 0, index % 2};
 }
 
 TruckRecipe OpponentRecipe(const OpponentVehicle& v, int index) {
@@ -57,7 +58,7 @@ TruckRecipe OpponentRecipe(const OpponentVehicle& v, int index) {
   if (!v.topspeed.empty()) t.drive.maxspeed = v.topspeed.front();
   TruckPaint paint{TruckMaterials::Body(Lineup::RaceOpponent, index, v.looks.body),
                    TruckMaterials::Tyre(Lineup::RaceOpponent, index), v.looks.trim};
-  return {v.name, ShapedTuning(t, v.looks), v.looks, paint, index + 1};
+  return {v.name, ShapedTuning(t, v.looks), v.looks, paint, index + 1, (index / 2 + 1) % 2};
 }
 
 GameObject* Child(GameObject* parent, const char* name, glm::vec3 local, glm::vec3 euler = glm::vec3(0)) {
@@ -108,7 +109,7 @@ GameObject* MetalSparks() {
 GameObject* BuildRaceTruck(const TruckRecipe& r, bool spatialEngine) {
   GameObject* truck = BuildTruck(r.tuning, r.name);
   if (r.looks.wheels == 6) AddTandemAxle(*truck, r.tuning);
-  AddTruckModel(*truck, r.looks.model, r.tuning, r.paint);
+  AddTruckModel(*truck, r.looks.model, r.variant, r.tuning, r.paint);
   truck->AddComponent<WheelDust>();
   truck->AddComponent<SkidMarks>();
   Child(truck, "Engine", {0, r.tuning.mountHeight + 0.4f, r.tuning.bodySize.z * 0.3f})

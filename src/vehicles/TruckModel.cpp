@@ -234,23 +234,34 @@ glm::mat4 Pose(glm::vec3 at, glm::vec3 eulerDeg) {
   return glm::translate(glm::mat4(1), at) * glm::mat4_cast(glm::quat(glm::radians(eulerDeg)));
 }
 
-void BuildPickup(ModelKit& k, const Frame& f, bool monster) {
-  float cabFront = f.front() - 1.55f, cabBack = cabFront - 1.6f;
+// variant 1: crew cab with roof lamps, side steps and a winch instead of the roll bar and scoop.
+void BuildPickup(ModelKit& k, const Frame& f, bool monster, int variant) {
+  bool crew = variant == 1;
+  float cabFront = f.front() - 1.55f, cabBack = cabFront - (crew ? 2.3f : 1.6f);
   float yHood = f.yTop + 0.45f;
   k.Span(kPaint, {-f.W * 0.5f + 0.06f, f.yTop, cabFront}, {f.W * 0.5f - 0.06f, yHood, f.front() - 0.1f});
-  k.Box(kTrim, {0.9f, 0.06f, 0.7f}, {0, yHood + 0.02f, cabFront + 0.6f});  // hood scoop
   AddCab(k, f.W - 0.1f, cabFront, cabBack, f.yTop, 1.15f);
   float yRoof = f.yTop + 1.15f;
+  if (crew) {
+    AddLightBar(k, yRoof + 0.05f, cabFront - 0.2f, 1.5f);
+    for (float side : {-1.0f, 1.0f})
+      k.Box(kSteel, {0.22f, 0.06f, 2.0f}, {side * (f.W * 0.5f + 0.06f), f.yW + 0.05f, cabFront - 1.15f});
+    k.Tube(kSteel, {-0.35f, f.yW + 0.3f, f.front() + 0.05f}, {0.35f, f.yW + 0.3f, f.front() + 0.05f}, 0.12f);
+  } else {
+    k.Box(kTrim, {0.9f, 0.06f, 0.7f}, {0, yHood + 0.02f, cabFront + 0.6f});  // hood scoop
+  }
   // Bed: floor, walls, tailgate and a roll bar carrying the light bar.
   float hw = f.W * 0.5f - 0.05f;
   k.Span(kSteel, {-hw, f.yTop - 0.02f, f.back() + 0.05f}, {hw, f.yTop + 0.06f, cabBack});
   for (float x : {-hw, hw - 0.09f}) k.Span(kPaint, {x, f.yTop, f.back() + 0.05f}, {x + 0.09f, f.yTop + 0.5f, cabBack});
   k.Span(kPaint, {-hw, f.yTop, f.back()}, {hw, f.yTop + 0.5f, f.back() + 0.1f});
   float zBar = cabBack - 0.25f;
-  for (float x : {-hw + 0.1f, hw - 0.1f}) k.Tube(kSteel, {x, f.yTop + 0.45f, zBar}, {x * 0.9f, yRoof + 0.15f, zBar}, 0.05f);
-  k.Tube(kSteel, {-hw * 0.9f, yRoof + 0.15f, zBar}, {hw * 0.9f, yRoof + 0.15f, zBar}, 0.05f);
-  AddLightBar(k, yRoof + 0.2f, zBar, 1.4f);
-  AddSpare(k, f.r, Pose({0, f.yTop + 0.3f, cabBack - 1.0f}, {0, 0, 90}));
+  if (!crew) {
+    for (float x : {-hw + 0.1f, hw - 0.1f}) k.Tube(kSteel, {x, f.yTop + 0.45f, zBar}, {x * 0.9f, yRoof + 0.15f, zBar}, 0.05f);
+    k.Tube(kSteel, {-hw * 0.9f, yRoof + 0.15f, zBar}, {hw * 0.9f, yRoof + 0.15f, zBar}, 0.05f);
+    AddLightBar(k, yRoof + 0.2f, zBar, 1.4f);
+  }
+  AddSpare(k, f.r, Pose({0, f.yTop + 0.3f, (cabBack + f.back()) * 0.5f}, {0, 0, 90}));
   // Snorkel up the right A-pillar.
   k.Tube(kTrim, {hw - 0.02f, f.yTop + 0.35f, cabFront + 0.25f}, {hw - 0.02f, yRoof + 0.1f, cabFront - 0.1f}, 0.06f);
   AddFront(k, f, f.front() - 0.1f, f.yTop + 0.22f);
@@ -262,7 +273,8 @@ void BuildPickup(ModelKit& k, const Frame& f, bool monster) {
       k.Tube(kTrim, {side * 0.45f, f.yTop + 0.1f, z + 0.2f}, {side * (f.track * 0.5f - 0.35f), f.yW, z}, 0.07f);
 }
 
-void BuildVan(ModelKit& k, const Frame& f) {
+// variant 1: ladder rack with jerry cans and a snorkel instead of the roof box.
+void BuildVan(ModelKit& k, const Frame& f, int variant) {
   float cabFront = f.front() - 1.05f;
   float yHood = f.yTop + 0.4f;
   k.Span(kPaint, {-f.W * 0.5f + 0.06f, f.yTop, cabFront}, {f.W * 0.5f - 0.06f, yHood, f.front() - 0.1f});
@@ -272,7 +284,12 @@ void BuildVan(ModelKit& k, const Frame& f) {
   float hw = f.W * 0.5f - 0.2f;
   for (float x : {-hw, hw}) k.Tube(kSteel, {x, yRoof + 0.12f, f.back() + 0.4f}, {x, yRoof + 0.12f, cabFront - 0.2f}, 0.04f);
   for (float z = f.back() + 0.5f; z < cabFront - 0.2f; z += 0.6f) k.Tube(kSteel, {-hw, yRoof + 0.1f, z}, {hw, yRoof + 0.1f, z}, 0.03f);
-  k.Box(kTrim, {1.2f, 0.18f, 1.1f}, {0, yRoof + 0.2f, f.back() + 1.3f});  // roof box
+  if (variant == 1) {
+    for (float z : {f.back() + 0.7f, f.back() + 1.1f}) k.Box(kTrim, {0.5f, 0.35f, 0.22f}, {0, yRoof + 0.3f, z});  // jerry cans
+    k.Tube(kTrim, {f.W * 0.5f - 0.07f, f.yTop + 0.3f, cabFront + 0.25f}, {f.W * 0.5f - 0.07f, yRoof + 0.1f, cabFront - 0.1f}, 0.06f);
+  } else {
+    k.Box(kTrim, {1.2f, 0.18f, 1.1f}, {0, yRoof + 0.2f, f.back() + 1.3f});  // roof box
+  }
   AddLightBar(k, yRoof + 0.12f, cabFront - 0.3f, 1.5f);
   AddSpare(k, f.r, Pose({0.35f, f.yTop + 0.55f, f.back() - 0.25f}, {90, 0, 0}));
   for (float x : {-0.75f, -0.45f}) k.Tube(kSteel, {x, f.yTop, f.back() - 0.06f}, {x, yRoof, f.back() - 0.06f}, 0.025f);  // ladder
@@ -280,7 +297,8 @@ void BuildVan(ModelKit& k, const Frame& f) {
   AddTail(k, f, f.yTop + 0.25f, f.zR);
 }
 
-void BuildHauler(ModelKit& k, const Frame& f, float zRearmost) {
+// variant 1: a flatbed with a headache rack and lashed crates instead of the box.
+void BuildHauler(ModelKit& k, const Frame& f, float zRearmost, int variant) {
   float cabBack = f.front() - 1.85f;
   AddCab(k, f.W, f.front() - 0.05f, cabBack, f.yTop - 0.1f, 1.75f);
   float yRoof = f.yTop + 1.65f;
@@ -291,12 +309,21 @@ void BuildHauler(ModelKit& k, const Frame& f, float zRearmost) {
     k.Tube(kSteel, {x, f.yTop, cabBack - 0.15f}, {x, yRoof + 0.6f, cabBack - 0.15f}, 0.08f);
   // Cargo box in the trim colour, ribbed.
   float zBox = cabBack - 0.35f;
-  k.Span(kTrim, {-f.W * 0.5f, f.yTop, f.back()}, {f.W * 0.5f, f.yTop + 1.45f, zBox});
-  for (float z = f.back() + 0.3f; z < zBox; z += 0.7f) k.Box(kSteel, {f.W + 0.04f, 1.45f, 0.06f}, {0, f.yTop + 0.725f, z});
+  if (variant == 1) {
+    k.Span(kSteel, {-f.W * 0.5f, f.yTop, f.back()}, {f.W * 0.5f, f.yTop + 0.12f, zBox});
+    for (float x = -f.W * 0.5f + 0.1f; x < f.W * 0.5f; x += 0.35f)
+      k.Tube(kSteel, {x, f.yTop + 0.1f, zBox - 0.1f}, {x, f.yTop + 1.2f, zBox - 0.1f}, 0.04f);
+    k.Box(kTrim, {1.9f, 0.9f, 1.4f}, {0, f.yTop + 0.57f, zBox - 1.0f});
+    k.Box(kTrim, {1.1f, 0.7f, 1.1f}, {-0.35f, f.yTop + 0.47f, f.back() + 0.8f});
+    k.Box(kPaint, {0.7f, 0.55f, 0.7f}, {0.55f, f.yTop + 0.4f, f.back() + 0.6f});
+  } else {
+    k.Span(kTrim, {-f.W * 0.5f, f.yTop, f.back()}, {f.W * 0.5f, f.yTop + 1.45f, zBox});
+    for (float z = f.back() + 0.3f; z < zBox; z += 0.7f) k.Box(kSteel, {f.W + 0.04f, 1.45f, 0.06f}, {0, f.yTop + 0.725f, z});
+    AddSpare(k, f.r, Pose({0, f.yTop + 0.75f, f.back() - 0.3f}, {90, 0, 0}));
+  }
   // Fuel tanks between the axles.
   for (float side : {-1.0f, 1.0f})
     k.Tube(kSteel, {side * (f.W * 0.5f - 0.3f), f.yW + 0.1f, cabBack - 0.2f}, {side * (f.W * 0.5f - 0.3f), f.yW + 0.1f, cabBack - 1.0f}, 0.26f);
-  AddSpare(k, f.r, Pose({0, f.yTop + 0.9f, f.back() - 0.3f}, {90, 0, 0}));
   AddFront(k, f, f.front() - 0.05f, f.yTop + 0.35f);
   AddTail(k, f, f.yTop + 0.2f, zRearmost);
 }
@@ -394,15 +421,16 @@ void AddTandemAxle(GameObject& truck, const VehicleTuning& tuning) {
   }
 }
 
-void AddTruckModel(GameObject& truck, const std::string& style, const VehicleTuning& tuning, const TruckPaint& paint) {
+void AddTruckModel(GameObject& truck, const std::string& style, int variant, const VehicleTuning& tuning,
+                   const TruckPaint& paint) {
   Frame f = FrameOf(tuning, style);
   std::vector<float> axles = AxlesOf(truck, f);
   ModelKit k;
   AddUnderbody(k, f, axles);
-  if (style == "van") BuildVan(k, f);
-  else if (style == "hauler") BuildHauler(k, f, axles.back());
+  if (style == "van") BuildVan(k, f, variant);
+  else if (style == "hauler") BuildHauler(k, f, axles.back(), variant);
   else if (style == "buggy") BuildBuggy(k, f);
-  else BuildPickup(k, f, style == "monster");
+  else BuildPickup(k, f, style == "monster", variant);
 
   const SharedMaterials& shared = SharedMaterials::Get();
   auto trim = TrimMaterial(paint.trim);

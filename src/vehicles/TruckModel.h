@@ -30,6 +30,8 @@ struct TruckPaint {
 void ShapeTruck(const std::string& style, int wheels, VehicleTuning& tuning);
 // Adds the rear tandem axle of a six-wheeler to a truck built by BuildTruck.
 void AddTandemAxle(GameObject& truck, const VehicleTuning& tuning);
-void AddTruckModel(GameObject& truck, const std::string& style, const VehicleTuning& tuning, const TruckPaint& paint);
+// variant 0 or 1 picks between two dressings of the style, so trucks of one style differ.
+void AddTruckModel(GameObject& truck, const std::string& style, int variant, const VehicleTuning& tuning,
+                   const TruckPaint& paint);
 
 }  // namespace tf
