@@ -9,7 +9,7 @@
 namespace tf {
 
 struct Language {
-  std::string_view code;        // ISO 639-1
+  std::string_view code;         // ISO 639-1
   std::string_view englishName;  // for messages
   std::string_view nativeName;   // for the language buttons
 };

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "content/ContentCheck.h"
 #include "content/ContentErrors.h"
@@ -64,7 +63,9 @@ void TextCatalog::AddLabel(const std::string& file, const std::string& id, const
   }
   Texts texts(Languages::kCount);
   std::vector<bool> missing(Languages::kCount, true);
-  auto languageName = [](size_t i) { return std::to_string(i) + " (" + std::string(Languages::Get(int(i)).englishName) + ")"; };
+  auto languageName = [](size_t i) {
+    return std::to_string(i) + " (" + std::string(Languages::Get(int(i)).englishName) + ")";
+  };
   for (size_t i = 0; i < value.size() && i < Languages::kCount; ++i) {
     if (value[i].is_string()) {
       texts[i] = value[i].get<std::string>();
@@ -73,10 +74,11 @@ void TextCatalog::AddLabel(const std::string& file, const std::string& id, const
       errors.Add(where, "text for language " + languageName(i) + " is not a string");
     }
   }
-  for (size_t i = value.size(); i < Languages::kCount; ++i) errors.Add(where, "no text for language " + languageName(i));
+  for (size_t i = value.size(); i < Languages::kCount; ++i)
+    errors.Add(where, "no text for language " + languageName(i));
   if (value.size() > Languages::kCount)
-    errors.Add(where, std::to_string(value.size()) + " texts, but the game has " +
-                          std::to_string(Languages::kCount) + " languages");
+    errors.Add(where, std::to_string(value.size()) + " texts, but the game has " + std::to_string(Languages::kCount) +
+                          " languages");
   for (size_t i = 0; i < texts.size(); ++i)
     if (missing[i]) texts[i] = missing[0] ? id : texts[0];
   texts_.emplace(id, std::move(texts));

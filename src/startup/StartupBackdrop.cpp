@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/ui/SdfShapes.h"
 
@@ -17,7 +16,7 @@ using glm::vec3;
 
 constexpr float kWide = 16.0f / 9.0f;  // landscape units across: 16:9 picture widths
 constexpr float kHorizon = 0.63f;      // of the height
-const vec2 kSun{0.43f, 0.535f};         // across, down
+const vec2 kSun{0.43f, 0.535f};        // across, down
 const vec3 kSilhouette{0.035f, 0.022f, 0.035f};
 const vec3 kRimLight{1.0f, 0.55f, 0.22f};
 
@@ -36,8 +35,10 @@ vec3 Sky(float v) {
     float at;
     vec3 colour;
   };
-  static const Stop stops[] = {{0.00f, {0.05f, 0.04f, 0.14f}}, {0.28f, {0.20f, 0.09f, 0.28f}},
-                               {0.45f, {0.55f, 0.16f, 0.30f}}, {0.56f, {0.93f, 0.38f, 0.18f}},
+  static const Stop stops[] = {{0.00f, {0.05f, 0.04f, 0.14f}},
+                               {0.28f, {0.20f, 0.09f, 0.28f}},
+                               {0.45f, {0.55f, 0.16f, 0.30f}},
+                               {0.56f, {0.93f, 0.38f, 0.18f}},
                                {kHorizon, {1.00f, 0.70f, 0.36f}}};
   if (v <= stops[0].at) return stops[0].colour;
   for (size_t i = 1; i < std::size(stops); ++i)
@@ -53,9 +54,8 @@ float Ridge(float u) { return 0.80f + 0.16f * (u - 0.27f) * (u - 0.27f) + 0.008f
 
 // The truck in its own units: x forward, y up, ground at 0, about 4.7 long.
 float Truck(vec2 p) {
-  static const std::vector<vec2> body{{0.05f, 1.02f}, {4.50f, 1.02f}, {4.72f, 1.30f}, {4.66f, 1.72f},
-                                      {3.98f, 1.80f}, {3.48f, 2.62f}, {2.55f, 2.64f}, {2.36f, 1.80f},
-                                      {0.05f, 1.80f}};
+  static const std::vector<vec2> body{{0.05f, 1.02f}, {4.50f, 1.02f}, {4.72f, 1.30f}, {4.66f, 1.72f}, {3.98f, 1.80f},
+                                      {3.48f, 2.62f}, {2.55f, 2.64f}, {2.36f, 1.80f}, {0.05f, 1.80f}};
   static const std::vector<vec2> window{{2.62f, 1.90f}, {2.74f, 2.47f}, {3.36f, 2.47f}, {3.74f, 1.90f}};
   const vec2 rear{0.95f, 0.58f}, front{3.72f, 0.58f};
   float d = sdf::Polygon(p, body);
@@ -118,10 +118,11 @@ vec3 Landscape(vec2 uv, float u, const Skyline& skyline, float pixelsHigh) {
   colour += vec3(1.0f, 0.55f, 0.25f) * 0.55f * std::exp(-sun * 9.0f);
   colour = glm::mix(colour, vec3(1.0f, 0.9f, 0.62f), Smooth(0.062f, 0.055f, sun));
   // A few stars high up.
-  if (uv.y < 0.3f && Hash(glm::floor(uv * vec2(420.0f, 240.0f))) > 0.9965f)
-    colour += vec3(0.5f) * (1.0f - uv.y / 0.3f);
+  if (uv.y < 0.3f && Hash(glm::floor(uv * vec2(420.0f, 240.0f))) > 0.9965f) colour += vec3(0.5f) * (1.0f - uv.y / 0.3f);
   // Each layer covers what is behind it, antialiased over one pixel.
-  auto cover = [&](float top, vec3 layer) { colour = glm::mix(colour, layer, std::clamp((uv.y - top) * pixelsHigh + 0.5f, 0.0f, 1.0f)); };
+  auto cover = [&](float top, vec3 layer) {
+    colour = glm::mix(colour, layer, std::clamp((uv.y - top) * pixelsHigh + 0.5f, 0.0f, 1.0f));
+  };
   cover(skyline.far, glm::mix(vec3(0.33f, 0.12f, 0.22f), vec3(0.26f, 0.09f, 0.2f), Smooth(skyline.far, 0.7f, uv.y)));
   cover(skyline.nearHill,
         glm::mix(vec3(0.13f, 0.05f, 0.10f), vec3(0.08f, 0.03f, 0.07f), Smooth(skyline.nearHill, 0.85f, uv.y)));
@@ -157,8 +158,8 @@ std::shared_ptr<const OverlayImage> StartupBackdrop::Paint(int height, float asp
       const vec2 dust = (pixel - pose.origin) / scale;
       if (dust.x < 0.6f && dust.x > -5.0f) {
         const float spread = 0.4f - dust.x * 0.25f;
-        const float puff = std::exp(-std::pow((dust.y + 0.5f + dust.x * 0.18f) / spread, 2.0f)) *
-                           Smooth(-5.0f, -0.5f, dust.x);
+        const float puff =
+            std::exp(-std::pow((dust.y + 0.5f + dust.x * 0.18f) / spread, 2.0f)) * Smooth(-5.0f, -0.5f, dust.x);
         colour = glm::mix(colour, vec3(0.62f, 0.36f, 0.22f), puff * 0.45f);
       }
       // Headlight beam ahead of the truck.

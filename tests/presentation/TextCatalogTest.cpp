@@ -57,7 +57,8 @@ TEST_F(TextCatalogTest, MissingLanguagesFallBackToEnglishAndNotesAreSkipped) {
 
 TEST_F(TextCatalogTest, ReadsEveryFileAndRejectsAnIdDefinedTwice) {
   Write("menu.json", R"({"play": ["Play", "العب", "Jugar", "Jouer", "Jogar"]})");
-  Write("startup.json", R"({"play": ["Go", "", "", "", ""], "accept": ["Accept", "قبول", "Aceptar", "Accepter", "Aceitar"]})");
+  Write("startup.json",
+        R"({"play": ["Go", "", "", "", ""], "accept": ["Accept", "قبول", "Aceptar", "Accepter", "Aceitar"]})");
   TextCatalog catalog = TextCatalog::Load(data_);
   EXPECT_EQ(catalog.errors(),
             std::vector<std::string>{"data/texts/startup.json: label 'play': already defined in data/texts/menu.json"});
