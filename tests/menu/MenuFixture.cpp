@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -32,6 +33,16 @@ GameObject* FindNamed(const std::string& name) {
   return inactive;
 }
 
+// The real menu between empty stand-ins, in the game's scene order: the
+// level scenes are other modules' work and only their loading is tested here.
+void RegisterMenuAndStandIns() {
+  for (std::string_view name : {kStartupScene, kMainMenuScene, kDeathRaceScene, kStuntScene}) {
+    SceneManager::Builder builder = [name] { GameObject::Create(std::string(name)); };
+    if (name == kMainMenuScene) builder = BuildMainMenuScene;
+    SceneManager::AddToBuildList(std::string(name), builder);
+  }
+}
+
 }  // namespace
 
 MenuFixture::MenuFixture() {
@@ -46,7 +57,7 @@ MenuFixture::MenuFixture() {
   Screen::SetSize(1280, 720);
   engine.AddSystem(std::make_unique<InputSystem>());
   engine.AddSystem(std::make_unique<UiSystem>());
-  RegisterScenes();
+  RegisterMenuAndStandIns();
 }
 
 MenuFixture::~MenuFixture() {
