@@ -5,7 +5,7 @@ function(tf_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE tf_flags GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" LABELS "${T_LABELS}")
+    PROPERTIES ENVIRONMENT SDL_AUDIODRIVER=dummy LABELS "${T_LABELS}")
 endfunction()
 
 # tf_add_bench(name SOURCES a.cpp LIBS tf_core ...)

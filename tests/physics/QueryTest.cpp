@@ -111,7 +111,7 @@ TEST_F(Queries, MovedStaticColliderIsHitWhereItNowIs) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 20.0f));
   EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
-  EXPECT_NEAR(wall->GetComponent<Collider>()->bounds().min().z, 7.5f, 1e-3f);
+  EXPECT_NEAR(wall->GetComponent<Collider>()->bounds().min.z, 7.5f, 1e-3f);
 }
 
 }  // namespace

@@ -489,7 +489,7 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) {
   if (!c.shape_) return {};
   btVector3 min, max;
   c.shape_->shape->getAabb(ShapePose(c), min, max);
-  return {ToGlm((min + max) * 0.5f), ToGlm(max - min)};
+  return {ToGlm(min), ToGlm(max)};
 }
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,

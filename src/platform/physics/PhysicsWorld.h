@@ -11,7 +11,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 
-#include "platform/physics/Bounds.h"
+#include "platform/core/Bounds.h"
 #include "platform/physics/BulletBody.h"
 #include "platform/physics/ContactReporter.h"
 #include "platform/physics/Physics.h"

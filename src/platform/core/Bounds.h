@@ -1,5 +1,5 @@
-// An axis-aligned box in world or mesh space: what culling and the shadow
-// fit work with. An empty box (min > max) grows from the first point added.
+// An axis-aligned box in world or mesh space: collider bounds, culling and
+// the shadow fit. An empty box (min > max) grows from the first point added.
 #pragma once
 
 #include <glm/glm.hpp>

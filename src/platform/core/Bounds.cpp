@@ -1,4 +1,4 @@
-#include "platform/render/Bounds.h"
+#include "platform/core/Bounds.h"
 
 namespace tf {
 
