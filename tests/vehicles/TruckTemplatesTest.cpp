@@ -1,0 +1,100 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "content/TrackLayers.h"
+#include "content/VehicleCatalog.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/PlayerDriver.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleWheels.h"
+#include "scenes/TruckTemplates.h"
+#include "tracking/CarPositioning.h"
+#include "vehicles/EnemyRace_Manager.h"
+#include "vehicles/EngineSound.h"
+#include "vehicles/PlayerRace_Manager.h"
+
+namespace tf {
+namespace {
+
+VehicleCatalog ShippedCatalog() {
+  std::ifstream file(std::string(TRAILFIRE_DATA_DIR) + "/vehicles.json");
+  std::vector<std::string> problems;
+  ContentErrors errors(problems, "data/vehicles.json");
+  VehicleCatalog catalog = ReadVehicleCatalog(nlohmann::json::parse(file), errors);
+  EXPECT_TRUE(problems.empty());
+  return catalog;
+}
+
+class TruckTemplatesTest : public ::testing::Test {
+ protected:
+  TruckTemplatesTest() { engine.AddSystem(std::make_unique<PhysicsSystem>()); }
+  Engine engine;
+  VehicleCatalog catalog = ShippedCatalog();
+  TruckTemplates templates = MakeTruckTemplates(catalog);
+};
+
+TEST_F(TruckTemplatesTest, ThePlayersRaceTrucksFollowTheLineUpAndItsTuning) {
+  ASSERT_EQ(templates.raceCars.size(), catalog.race.size());
+  for (size_t i = 0; i < catalog.race.size(); ++i) {
+    const PlayerVehicle& data = catalog.race[i];
+    GameObject* truck = Instantiate(templates.raceCars[i]);
+    SCOPED_TRACE(data.name);
+    auto* controller = truck->GetComponent<VehicleController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FLOAT_EQ(controller->engineTorque, data.engineTorque);
+    EXPECT_FLOAT_EQ(controller->maxspeed, data.maxspeed);
+    EXPECT_FLOAT_EQ(controller->cameraDistance, data.cameraDistance);
+    EXPECT_FLOAT_EQ(truck->GetComponent<Rigidbody>()->mass(), data.mass);
+    EXPECT_FLOAT_EQ(truck->GetComponent<VehicleWheels>()->tuning.tyreGrip, data.tyreGrip);
+    EXPECT_EQ(truck->GetComponent<VehicleWheels>()->wheelCount(), data.looks.wheels);
+    EXPECT_TRUE(truck->CompareTag("Player"));
+    EXPECT_EQ(truck->layer(), track_layers::TruckLayer(0));
+    auto* race = truck->GetComponent<PlayerRace_Manager>();
+    ASSERT_NE(race, nullptr);
+    EXPECT_NE(truck->GetComponent<CarPositioning>(), nullptr);
+    EXPECT_NE(truck->GetComponent<PlayerDriver>(), nullptr);
+    EXPECT_NE(truck->GetComponentInChildren<EngineSound>(), nullptr);
+    EXPECT_TRUE(race->nitro && !race->nitro->activeSelf());
+    EXPECT_TRUE(race->watersplash && !race->watersplash->activeSelf());
+    EXPECT_TRUE(race->Metal_effect && race->nossound);
+    // The tyre material is the line-up slot's own, shared by every tyre and kept across builds.
+    ASSERT_NE(race->TireMat, nullptr);
+    for (MeshRenderer* r : truck->GetComponentsInChildren<MeshRenderer>()) {
+      if (r->gameObject().name() == "Tyre") EXPECT_EQ(r->sharedMaterial(), race->TireMat);
+    }
+    GameObject* again = Instantiate(templates.raceCars[i]);
+    EXPECT_EQ(again->GetComponent<PlayerRace_Manager>()->TireMat, race->TireMat);
+    Destroy(truck);
+    Destroy(again);
+  }
+}
+
+TEST_F(TruckTemplatesTest, EachOpponentHasItsNameTiersAndOwnTrackLayer) {
+  ASSERT_EQ(templates.enemyRaceCars.size(), catalog.raceOpponents.size());
+  for (size_t i = 0; i < catalog.raceOpponents.size(); ++i) {
+    const OpponentVehicle& data = catalog.raceOpponents[i];
+    GameObject* truck = Instantiate(templates.enemyRaceCars[i]);
+    SCOPED_TRACE(data.name);
+    auto* race = truck->GetComponent<EnemyRace_Manager>();
+    ASSERT_NE(race, nullptr);
+    EXPECT_EQ(race->enemyName, data.name);
+    EXPECT_EQ(race->torqueSpeed, data.torqueSpeed);
+    EXPECT_EQ(race->topspeed, data.topspeed);
+    EXPECT_NE(truck->GetComponent<AIDriver>(), nullptr);
+    EXPECT_NE(truck->GetComponent<CarPositioning>(), nullptr);
+    EXPECT_TRUE(truck->CompareTag("Enemy"));
+    EXPECT_EQ(truck->layer(), track_layers::TruckLayer(static_cast<int>(i) + 1));
+    EXPECT_TRUE(race->enemyUIname && race->enemyUIname->text() == data.name);
+    Destroy(truck);
+  }
+}
+
+}  // namespace
+}  // namespace tf
