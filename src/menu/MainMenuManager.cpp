@@ -5,6 +5,7 @@
 
 #include "ads/AdsCallerManager.h"
 #include "ads/RectangleBannerAd_aa.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleSettings.h"
+#include "presentation/AudioManager.h"
 
 namespace tf {
 
@@ -64,6 +66,8 @@ void MainMenuManager::Start() {
   VehicleSettings::Get().controllerType = VehicleSettings::ControllerType::Mobile;
   QualityCheckSettings();
   MainSetUp();
+  // The settings screen's sound switches and sliders join this later.
+  if (AManager) AManager->Checksound();
   SetController();
   // A vehicle reward left over from an earlier visit is dropped.
   PlayerPrefs::SetInt("GiveUnlockCarReward", 0);
@@ -112,17 +116,33 @@ void MainMenuManager::ShowCash() {
   if (storeCash) storeCash->SetText(std::to_string(PlayerPrefs::GetInt("cash")));
 }
 
-void MainMenuManager::RaceModeSelection() { PlayerPrefs::SetString("Race", "racelevel"); }
+void MainMenuManager::PlayClick() {
+  if (!AManager || !AManager->audioplay || AManager->Aclip.empty()) return;
+  AManager->audioplay->SetClip(AManager->Aclip[0]);
+  AManager->audioplay->Play();
+}
+
+void MainMenuManager::ButtonclickSound() {
+  if (AManager && AManager->soundcheck) PlayClick();
+}
+
+void MainMenuManager::RaceModeSelection() {
+  PlayerPrefs::SetString("Race", "racelevel");
+  ButtonclickSound();
+}
 
 void MainMenuManager::CombatModeSelection() {
   PlayerPrefs::SetString("Race", "combatlevel");
   ShowCash();
+  ButtonclickSound();
 }
 
-void MainMenuManager::StuntModeSelection() { PlayerPrefs::SetString("Race", "stuntlevel"); }
+void MainMenuManager::StuntModeSelection() {
+  PlayerPrefs::SetString("Race", "stuntlevel");
+  ButtonclickSound();
+}
 
-// The click sound belongs to the audio manager, which the menu does not have yet.
-void MainMenuManager::StartFinishPoint() {}
+void MainMenuManager::StartFinishPoint() { PlayClick(); }
 
 void MainMenuManager::Lapmode() { ShowRacePanel(1, 1); }
 
@@ -146,6 +166,7 @@ void MainMenuManager::ShowRacePanel(int tab, int caption) {
 void MainMenuManager::setlevel(int currentlevel) { PlayerPrefs::SetInt("currentlevel", currentlevel); }
 
 void MainMenuManager::LoadScene() {
+  if (AManager && AManager->BG_mainmenu) AManager->BG_mainmenu->Stop();
   if (Loadimg) Loadimg->gameObject().SetActive(true);
   SceneManager::LoadScene(PlayerPrefs::GetString("Race") == "stuntlevel" ? kStuntScene : kRaceLevelScene);
 }

@@ -16,6 +16,7 @@
 namespace tf {
 
 class AdsCallerManager;
+class AudioManager;
 class Button;
 class GameObject;
 class Image;
@@ -29,12 +30,15 @@ class MainMenuManager final : public Component {
   // The frame step: keeps the cash label on the stored "cash".
   void Update() override;
 
-  // Mode buttons: store the chosen mode in "Race".
+  // Clip 0 of the audio manager, only while sound is on.
+  void ButtonclickSound();
+  // Mode buttons: store the chosen mode in "Race", with a click.
   void RaceModeSelection();
   void CombatModeSelection();
   void StuntModeSelection();
-  // Race sub-mode tabs. The sprint tab's wiring switches its own panel with
-  // ShowRacePanel(0, 0); the lap and checkpoint tabs switch theirs here.
+  // Race sub-mode tabs. The sprint tab clicks whatever the sound setting
+  // and its wiring switches its panel with ShowRacePanel(0, 0); the lap and
+  // checkpoint tabs switch theirs here.
   void StartFinishPoint();
   void Lapmode();
   void Checkpointmode();
@@ -42,8 +46,8 @@ class MainMenuManager final : public Component {
   // caption `caption` alone.
   void ShowRacePanel(int tab, int caption);
   void setlevel(int currentlevel);
-  // Shows the loading picture and loads the stunt scene for "stuntlevel",
-  // else the race-and-combat scene.
+  // Stops the menu music, shows the loading picture and loads the stunt
+  // scene for "stuntlevel", else the race-and-combat scene.
   void LoadScene();
 
   // Lock refresh: level lists, locations and the two mode locks. Also called
@@ -66,6 +70,7 @@ class MainMenuManager final : public Component {
 
   // Scene-set and start-up references, named as the scene's objects are.
   Ref<AdsCallerManager> adcaller;
+  Ref<AudioManager> AManager;
   int raceCar = 0;
   int combatCar = 0;
   // Working copies of the five unlock counters.
@@ -119,6 +124,7 @@ class MainMenuManager final : public Component {
   void GrantFirstRun();
   void FindAdManagers();
   void ShowCash();
+  void PlayClick();
   void ReadWeaponFlags();
   bool* WeaponFlag(int weapon);
 };

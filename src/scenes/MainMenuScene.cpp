@@ -6,12 +6,39 @@
 #include "menu/MenuScreens.h"
 #include "menu/UnlockWithRewardAd.h"
 #include "menu/WeaponSpecification.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/GameObject.h"
 #include "content/ContentCheck.h"
 #include "platform/core/Log.h"
+#include "presentation/AudioManager.h"
 #include "scenes/Scenes.h"
 
 namespace tf {
+namespace {
+
+AudioSource* MenuSource(GameObject& parent, const char* name, bool music) {
+  GameObject* object = GameObject::Create(name, &parent.transform());
+  auto* source = object->AddComponent<AudioSource>();
+  source->SetMusic(music);
+  source->SetLoop(music);
+  return source;
+}
+
+// Clips: 0 button click, 1 small click, 2 tyre change, 3 and 4 weapon preview.
+AudioManager* BuildMenuAudio(GameObject& root) {
+  GameObject* object = GameObject::Create("AManager", &root.transform());
+  auto* audio = object->AddComponent<AudioManager>();
+  audio->audioplay = MenuSource(*object, "audioplay", false);
+  audio->audioeff = MenuSource(*object, "audioeff", false);
+  audio->BG_mainmenu = MenuSource(*object, "BG_mainmenu", true);
+  audio->Music_gameply = {SoundBank::Get("menu_music")};
+  audio->Aclip = {SoundBank::Get("click"), SoundBank::Get("beep"), SoundBank::Get("coin"), SoundBank::Get("gun"),
+                  SoundBank::Get("missile_launch")};
+  return audio;
+}
+
+}  // namespace
 
 // The garage: the 3D backdrop with the turning showcase truck, and the menu
 // canvas whose buttons drive the menu manager.
@@ -21,6 +48,7 @@ void BuildMainMenuScene() {
 
   GameObject* managers = GameObject::Create("MainMenuManager", &root->transform());
   auto* menu = managers->AddComponent<MainMenuManager>();
+  menu->AManager = BuildMenuAudio(*root);
   WeaponSpecsResult weapons = LoadWeaponSpecifications(DefaultDataDir() / "weapons.json");
   for (const std::string& error : weapons.errors) Log(error);
   menu->weaponspecification = std::move(weapons.weapons);

@@ -1,10 +1,13 @@
 // Choosing a mode, a race sub-mode and a level, and loading the level scene.
 #include <string>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "platform/core/SceneManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
+#include "presentation/AudioManager.h"
 
 namespace tf::test {
 namespace {
@@ -77,6 +80,30 @@ TEST_F(LevelChoice, LevelButtonsStoreTheCatalogueNumbers) {
     Tap(c.button);
     EXPECT_EQ(PlayerPrefs::GetInt("currentlevel"), c.level) << c.button;
   }
+}
+
+TEST_F(LevelChoice, ModeButtonsClickOnlyWithSoundOnButTheSprintTabAlwaysClicks) {
+  using Clips = std::vector<std::string>;
+  PlayerPrefs::SetInt("soundon", 1);
+  Start();
+  TakePlayedClips();  // the menu music
+  Tap("RaceModeSelection");
+  EXPECT_EQ(TakePlayedClips(), Clips{});
+  Tap("racemodeBtn0");
+  EXPECT_EQ(TakePlayedClips(), Clips{"click"});
+
+  PlayerPrefs::SetInt("soundon", 0);
+  Start();
+  TakePlayedClips();
+  Tap("RaceModeSelection");
+  EXPECT_EQ(TakePlayedClips(), Clips{"click"});
+}
+
+TEST_F(LevelChoice, LoadingALevelStopsTheMenuMusic) {
+  Start();
+  ASSERT_TRUE(menu().AManager->BG_mainmenu->isPlaying());
+  menu().LoadScene();
+  EXPECT_FALSE(menu().AManager->BG_mainmenu->isPlaying());
 }
 
 TEST_F(LevelChoice, BackReturnsToTheModesAndDropsAnOpenOffer) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -57,6 +58,7 @@ MenuFixture::MenuFixture() {
   Screen::SetSize(1280, 720);
   engine.AddSystem(std::make_unique<InputSystem>());
   engine.AddSystem(std::make_unique<UiSystem>());
+  audio_ = static_cast<AudioSystem*>(engine.AddSystem(std::make_unique<AudioSystem>(false)));
   RegisterMenuAndStandIns();
 }
 
@@ -102,6 +104,12 @@ bool MenuFixture::Playable(const std::string& name) {
 }
 
 MainMenuManager& MenuFixture::menu() { return *FindObjectOfType<MainMenuManager>(); }
+
+std::vector<std::string> MenuFixture::TakePlayedClips() {
+  std::vector<std::string> played = audio_->playedClips();
+  audio_->ClearPlayedClips();
+  return played;
+}
 
 UnlockWithRewardAd& MenuFixture::rewardUnlock() { return *FindObjectOfType<UnlockWithRewardAd>(); }
 

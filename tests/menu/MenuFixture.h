@@ -7,10 +7,15 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "menu/MainMenuManager.h"
 #include "menu/UnlockWithRewardAd.h"
 #include "platform/core/Engine.h"
+
+namespace tf {
+class AudioSystem;
+}
 
 namespace tf::test {
 
@@ -31,9 +36,12 @@ class MenuFixture : public ::testing::Test {
   bool Playable(const std::string& name);
   MainMenuManager& menu();
   UnlockWithRewardAd& rewardUnlock();
+  // What played since the last call, by clip name.
+  std::vector<std::string> TakePlayedClips();
 
  private:
   std::filesystem::path folder_;
+  AudioSystem* audio_ = nullptr;
 
  protected:
   Engine engine;
