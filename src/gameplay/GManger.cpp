@@ -464,7 +464,11 @@ void GManger::FreezeEnemyPosRaceMode() {
     if (!truck) continue;
     if (auto* enemy = truck->GetComponent<EnemyRace_Manager>(); enemy && enemy->Rc_Controller)
       enemy->Rc_Controller->SetEnabled(false);
-    if (auto* body = truck->GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::FreezePosition);
+    if (auto* body = truck->GetComponent<Rigidbody>()) {
+      body->SetConstraints(RigidbodyConstraints::FreezePosition);
+      // Frozen axes keep the speed they had; a frozen truck must stand.
+      body->SetVelocity(glm::vec3(0.0f));
+    }
   }
 }
 
