@@ -4,11 +4,9 @@
 
 #include "content/ContentLibrary.h"
 #include "content/LevelKind.h"
-#include "content/TrackBuilder.h"
 #include "gameplay/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "vehicles/Damageable.h"
 
 namespace tf {
 namespace {
@@ -28,35 +26,10 @@ void CopyRecord(const LevelContent& level, LevelData& record) {
   record.survivallevelTime = level.survivallevelTime;
 }
 
-void MakeBreakable(const BuiltTrack::Breakable& prop) {
-  auto* damageable = prop.object->AddComponent<Damageable>();
-  damageable->mainmodel = prop.intact;
-  damageable->destroyed = prop.wreck;
-  damageable->bar = prop.bars;
-  damageable->value = prop.value;
-}
-
-void BuildTrack(const LevelContent& level, const Location* location, GameObject& levelObject, LevelData& record) {
-  const BuiltTrack track = TrackBuilder::Build(level, location, &levelObject.transform());
-  record.camref = track.camref;
-  record.playerspawnPoint = track.playerSpawnPoint;
-  record.playerposSystem = track.playerMarkers;
-  record.Player_ResetSpawnPoint = track.playerResetSpawnPoint;
-  record.EnemySpawnpoint = track.enemySpawnPoints;
-  record.waypointscontainers = track.waypointContainers;
-  record.currentwaypoint = track.currentWaypoints;
-  for (const std::vector<GameObject*>& markers : track.enemyMarkers) record.enemypos.push_back({markers});
-  record.levelBullets = track.levelBullets;
-  record.levelaunchers = track.levelaunchers;
-  for (const BuiltTrack::Breakable& mine : track.mines) MakeBreakable(mine);
-  for (const BuiltTrack::Breakable& prop : track.breakableProps) MakeBreakable(prop);
-}
-
 }  // namespace
 
-std::vector<Ref<GameObject>> BuildLevels(GameObject& root, const ContentLibrary& content, int played) {
+std::vector<Ref<GameObject>> BuildLevels(GameObject& root, const ContentLibrary& content) {
   std::vector<Ref<GameObject>> levels;
-  const auto& locations = content.locations().locations;
   for (int n = 0; n < kLevelCount; ++n) {
     GameObject* object = GameObject::Create("Level" + std::to_string(n), &root.transform());
     object->SetActive(false);
@@ -68,9 +41,6 @@ std::vector<Ref<GameObject>> BuildLevels(GameObject& root, const ContentLibrary&
       continue;
     }
     CopyRecord(*level, *record);
-    if (n != played) continue;
-    const auto location = static_cast<size_t>(level->location);
-    BuildTrack(*level, location < locations.size() ? &locations[location] : nullptr, *object, *record);
   }
   return levels;
 }

@@ -1,8 +1,8 @@
 // The 52 level objects of the race-and-combat scene, "Level0" to "Level51",
 // each with its LevelData filled from data/levels, all inactive (the level
-// manager activates the one it plays). Only the level that will be played
-// gets its track: building all 52 tracks would take seconds, and an
-// inactive level is never shown.
+// manager activates the one it plays). None gets its track here: the level
+// loader builds only the played one, since building all 52 would take
+// seconds and an inactive level is never shown.
 #pragma once
 
 #include <vector>
@@ -14,7 +14,6 @@ namespace tf {
 class ContentLibrary;
 class GameObject;
 
-// `played`: the level whose track is built (none when it is out of range).
-std::vector<Ref<GameObject>> BuildLevels(GameObject& root, const ContentLibrary& content, int played);
+std::vector<Ref<GameObject>> BuildLevels(GameObject& root, const ContentLibrary& content);
 
 }  // namespace tf

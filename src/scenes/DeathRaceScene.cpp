@@ -14,13 +14,12 @@
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/SkyPresets.h"
 #include "platform/render/TextureGenerator.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "presentation/AudioManager.h"
 #include "scenes/DeathRaceHud.h"
+#include "scenes/DeathRaceLevelLoader.h"
 #include "scenes/DeathRaceLevels.h"
 #include "scenes/DeathRaceScreens.h"
 #include "scenes/Scenes.h"
@@ -41,32 +40,18 @@ const ContentLibrary& RaceContent() {
   return content;
 }
 
-glm::vec4 Opaque(glm::vec3 colour) { return {colour, 1.0f}; }
-
-// Sun, ambient light, fog, sky and rain of the played level's location.
-void BuildEnvironment(GameObject& root, const Location* location, GManger& gm) {
+// The sun and the rain; the level loader sets them for the played location.
+void BuildEnvironment(GameObject& root, DeathRaceLevelLoader& loader, GManger& gm) {
   RenderSettings::Reset();
   GameObject* sun = GameObject::Create("directionalLight", &root.transform());
   auto* light = sun->AddComponent<Light>();
   RenderSettings::sun = light;
+  loader.sun = light;
   GameObject* rain = GameObject::Create("Rainobj", &root.transform());
-  auto* drops = rain->AddComponent<ParticleSystem>(ParticlePresets::Rain());
-  gm.Rainobj = rain;
+  rain->AddComponent<ParticleSystem>(ParticlePresets::Rain());
   rain->SetActive(false);
-  if (!location) return;
-  sun->transform().SetLocalEulerAngles(
-      {static_cast<float>(location->sunElevation), static_cast<float>(location->sunAzimuth), 0});
-  light->color = Opaque(location->sunColour);
-  light->intensity = static_cast<float>(location->lightIntensity);
-  RenderSettings::ambientSkyColor = Opaque(location->ambient);
-  RenderSettings::ambientGroundColor = Opaque(location->ambient * 0.55f);
-  RenderSettings::fogColor = Opaque(location->fogColour);
-  RenderSettings::fogStartDistance = static_cast<float>(location->fogStart);
-  RenderSettings::fogEndDistance = static_cast<float>(location->fogEnd);
-  RenderSettings::skybox = SkyPresets::Create(Opaque(location->skyTop), Opaque(location->skyHorizon),
-                                              Opaque(location->ground.colour), 1.0f, location->rain ? 0.8f : 0.3f);
-  drops->emissionScale = static_cast<float>(location->rainIntensity);
-  rain->SetActive(location->rain);
+  gm.Rainobj = rain;
+  loader.rain = rain;
 }
 
 // A chase-camera rig with its "Camera" child made here, so the builder can dress it.
@@ -139,20 +124,16 @@ void BuildDeathRaceScene() {
   GameObject* root = GameObject::Create(std::string(kDeathRaceScene));
   const ContentLibrary& content = RaceContent();
   track_layers::ConfigureTrackLayers();
-  const int played = PlayerPrefs::GetInt("currentlevel");
-
+  // Before the level manager, so the track exists when the manager's set-up runs.
+  auto* loader = GameObject::Create("LevelLoader", &root->transform())->AddComponent<DeathRaceLevelLoader>();
   GameObject* managers = GameObject::Create("GManger", &root->transform());
   auto* gm = managers->AddComponent<GManger>();
   auto* timer = managers->AddComponent<LapTimeManager>();
   gm->tireMud = TextureGenerator::Mud(64);
-  gm->Levels = BuildLevels(*root, content, played);
-
-  const LevelContent* level = content.level(played);
-  const auto& locations = content.locations().locations;
-  const Location* location = nullptr;
-  if (level && level->location >= 0 && level->location < static_cast<int>(locations.size()))
-    location = &locations[static_cast<size_t>(level->location)];
-  BuildEnvironment(*root, location, *gm);
+  gm->Levels = BuildLevels(*root, content);
+  loader->content = &content;
+  loader->gm = gm;
+  BuildEnvironment(*root, *loader, *gm);
   BuildCameras(*root, *gm);
   AudioManager& audio = BuildAudio(*root, *gm);
   BuildTemplates(content, *gm);
