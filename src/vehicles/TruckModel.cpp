@@ -180,8 +180,8 @@ void AddUnderbody(ModelKit& k, const Frame& f, const std::vector<float>& axles) 
   for (float z : axles) {
     for (float side : {-1.0f, 1.0f}) {
       k.Box(kTrim, {0.32f, 0.09f, 2 * f.r + 0.1f}, {side * flareX, f.yTop + 0.02f, z});
-      k.Box(kTrim, {0.3f, 0.08f, 0.5f}, {side * flareX, f.yTop - 0.16f, z + f.r + 0.17f}, {45, 0, 0});
-      k.Box(kTrim, {0.3f, 0.08f, 0.5f}, {side * flareX, f.yTop - 0.16f, z - f.r - 0.17f}, {-45, 0, 0});
+      k.Box(kTrim, {0.3f, 0.08f, 0.36f}, {side * flareX, f.yTop - 0.1f, z + f.r + 0.1f}, {50, 0, 0});
+      k.Box(kTrim, {0.3f, 0.08f, 0.36f}, {side * flareX, f.yTop - 0.1f, z - f.r - 0.1f}, {-50, 0, 0});
     }
   }
 }
@@ -267,10 +267,13 @@ void BuildPickup(ModelKit& k, const Frame& f, bool monster, int variant) {
   AddFront(k, f, f.front() - 0.1f, f.yTop + 0.22f);
   AddTail(k, f, f.yTop + 0.3f, f.zR);
   if (!monster) return;
-  // Exposed long-travel shocks to each wheel.
+  // Exposed long-travel shocks to each wheel, lift blocks under the body and stacks behind the cab.
   for (float z : {f.zF, f.zR})
-    for (float side : {-1.0f, 1.0f})
+    for (float side : {-1.0f, 1.0f}) {
       k.Tube(kTrim, {side * 0.45f, f.yTop + 0.1f, z + 0.2f}, {side * (f.track * 0.5f - 0.35f), f.yW, z}, 0.07f);
+      k.Box(kTrim, {0.3f, f.yTop - f.yW, 0.3f}, {side * 0.51f, (f.yTop + f.yW) * 0.5f, z + (z > 0 ? -f.r : f.r) - 0.2f});
+    }
+  for (float x : {-hw + 0.2f, hw - 0.2f}) k.Tube(kSteel, {x, f.yTop + 0.3f, cabBack - 0.12f}, {x, yRoof + 0.7f, cabBack - 0.12f}, 0.07f);
 }
 
 // variant 1: ladder rack with jerry cans and a snorkel instead of the roof box.

@@ -1,6 +1,7 @@
 // Dust thrown up where each wheel meets the ground, as thick as the wheels'
-// dust value (surface, speed and slip); nothing when VehicleSettings turns
-// particle effects off on small devices. Put it on the truck's root; it makes
+// dust value (surface, speed and slip) and coloured like the ground (snow
+// sprays white, mud dark); nothing when VehicleSettings turns particle
+// effects off on small devices. Put it on the truck's root; it makes
 // one emitter per wheel on its first frame.
 #pragma once
 
@@ -8,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/vehicle/Surface.h"
 
 namespace tf {
 
@@ -21,7 +23,11 @@ class WheelDust final : public Component {
 
  private:
   Ref<VehicleWheels> wheels_;
-  std::vector<Ref<ParticleSystem>> emitters_;
+  struct Emitter {
+    Ref<ParticleSystem> particles;
+    Surface surface = Surface::Dirt;
+  };
+  std::vector<Emitter> emitters_;
 };
 
 }  // namespace tf

@@ -14,6 +14,7 @@
 
 #include "content/VehicleCatalog.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageFile.h"
@@ -27,7 +28,6 @@
 #include "platform/render/SkyPresets.h"
 #include "platform/render/TextureGenerator.h"
 #include "scenes/TruckTemplates.h"
-#include "SolidBox.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void BuildStage() {
   RenderSettings::fog = false;
   GameObject* ground = GameObject::Create("Ground");
   ground->transform().SetPosition({0, -0.5f, 0});
-  AddSolidBox(*ground, {200, 1, 200});
+  ground->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
   auto dirt = std::make_shared<Material>("Dirt");
   dirt->SetMainTexture(TextureGenerator::Noise(256, {0.42f, 0.34f, 0.24f, 1}, {0.6f, 0.5f, 0.36f, 1}, 12, 7));
   dirt->SetTextureScale("_MainTex", {6, 6});

@@ -67,7 +67,8 @@ TEST_F(TruckTemplatesTest, ThePlayersRaceTrucksFollowTheLineUpAndItsTuning) {
     // The tyre material is the line-up slot's own, shared by every tyre and kept across builds.
     ASSERT_NE(race->TireMat, nullptr);
     for (MeshRenderer* r : truck->GetComponentsInChildren<MeshRenderer>()) {
-      if (r->gameObject().name() == "Tyre") EXPECT_EQ(r->sharedMaterial(), race->TireMat);
+      if (r->gameObject().name() != "Tyre") continue;
+      EXPECT_EQ(r->sharedMaterial(), race->TireMat);
     }
     GameObject* again = Instantiate(templates.raceCars[i]);
     EXPECT_EQ(again->GetComponent<PlayerRace_Manager>()->TireMat, race->TireMat);
