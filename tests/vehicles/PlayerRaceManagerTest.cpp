@@ -2,6 +2,7 @@
 
 #include "RaceTruckScene.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collision.h"
 
 namespace tf::test {
 namespace {
@@ -178,6 +179,32 @@ TEST_F(PlayerRaceManagerTest, ResetGoesAboveTheNearestPointAndAnEquallyNearLater
   EXPECT_NEAR(angles.x, 0, 1e-3f);
   EXPECT_NEAR(angles.y, 90, 1e-3f);
   EXPECT_NEAR(angles.z, 0, 1e-3f);
+}
+
+TEST_F(PlayerRaceManagerTest, HitsOnEnemiesAndFencesThrowSparksAlongTheContactNormalForHalfASecond) {
+  PlayerRace_Manager* race = StartedTruck(0, 0);
+  int made = 0;
+  race->Metal_effect = [&made] {
+    ++made;
+    return GameObject::Create("Metal_effect");
+  };
+  for (const char* tag : {"Enemy", "Fence", "Ground"}) {
+    GameObject* other = GameObject::Create(tag);
+    other->SetTag(tag);
+    Collision hit;
+    hit.gameObject = other;
+    hit.contacts = {ContactPoint{{1, 2, 3}, {1, 0, 0}}};
+    race->OnCollisionEnter(hit);
+  }
+  EXPECT_EQ(made, 2);
+  Ref<GameObject> sparks = engine.Find("Metal_effect");
+  ASSERT_TRUE(sparks);
+  EXPECT_NEAR(glm::distance(sparks->transform().position(), glm::vec3(1, 2, 3)), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(sparks->transform().up(), glm::vec3(1, 0, 0)), 0, 1e-5f);
+  Frames(20);
+  EXPECT_TRUE(sparks);
+  Frames(10);
+  EXPECT_FALSE(sparks);
 }
 
 TEST_F(PlayerRaceManagerTest, HidesItsOwnPositionLabelOnceAMarkerWasPassed) {

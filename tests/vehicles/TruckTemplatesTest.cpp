@@ -5,6 +5,9 @@
 
 #include "content/TrackLayers.h"
 #include "content/VehicleCatalog.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Synth.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
@@ -95,6 +98,18 @@ TEST_F(TruckTemplatesTest, EachOpponentHasItsNameTiersAndOwnTrackLayer) {
     EXPECT_TRUE(race->enemyUIname && race->enemyUIname->text() == data.name);
     Destroy(truck);
   }
+}
+
+TEST_F(TruckTemplatesTest, TheEngineLoopFollowsTheRpm) {
+  GameObject* truck = Instantiate(templates.enemyRaceCars[0]);
+  auto* controller = truck->GetComponent<VehicleController>();
+  for (int i = 0; i < 3; ++i) engine.RunFrame(0.02f);
+  AudioSource* loop = truck->GetComponentInChildren<EngineSound>()->GetComponent<AudioSource>();
+  ASSERT_NE(loop, nullptr);
+  EXPECT_TRUE(loop->loop());
+  EXPECT_TRUE(loop->isPlaying());
+  EXPECT_EQ(loop->clip()->name(), "engine");
+  EXPECT_FLOAT_EQ(loop->pitch(), controller->engineRpm() / Synth::kEngineRpm);
 }
 
 }  // namespace
