@@ -101,6 +101,7 @@ GameObject* MetalSparks() {
   auto* scrape = sparks->AddComponent<AudioSource>();
   scrape->SetClip(SoundBank::Get("crash"));
   scrape->SetSpatial(true);
+  scrape->SetMute(TruckSoundsMuted());
   scrape->SetPlayOnAwake(true);
   return sparks;
 }

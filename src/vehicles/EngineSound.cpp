@@ -12,6 +12,8 @@
 
 namespace tf {
 
+bool TruckSoundsMuted() { return PlayerPrefs::GetInt("soundon") == 1; }
+
 void EngineSound::Start() {
   controller_ = GetComponentInParent<VehicleController>();
   source_ = gameObject().AddComponent<AudioSource>();
@@ -24,7 +26,7 @@ void EngineSound::Start() {
 
 void EngineSound::Update() {
   if (!source_ || !controller_) return;
-  source_->SetMute(PlayerPrefs::GetInt("soundon") == 1);
+  source_->SetMute(TruckSoundsMuted());
   source_->SetPitch(controller_->engineRpm() / Synth::kEngineRpm);
   float throttle = controller_->canControl ? std::clamp(std::max(controller_->controls().throttle, controller_->controls().brake), 0.0f, 1.0f) : 0.0f;
   source_->SetVolume(idleVolume + (fullThrottleVolume - idleVolume) * throttle);

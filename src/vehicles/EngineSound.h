@@ -12,6 +12,9 @@ namespace tf {
 class AudioSource;
 class VehicleController;
 
+// The stored sound choice is off ("soundon" 1, inverted): trucks and their effects keep quiet.
+bool TruckSoundsMuted();
+
 class EngineSound final : public Component {
  public:
   float idleVolume = 0.35f;

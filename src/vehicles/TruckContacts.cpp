@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticlePresets.h"
 #include "vehicles/Damageable.h"
+#include "vehicles/EngineSound.h"
 
 namespace tf {
 namespace {
@@ -27,6 +28,7 @@ void Blast(const GameObject& mine) {
   auto* bang = blast->AddComponent<AudioSource>();
   bang->SetSpatial(true);
   bang->SetClip(SoundBank::Get("explosion"));
+  bang->SetMute(TruckSoundsMuted());
   bang->Play();
   Destroy(blast, 3.0f);
 }
