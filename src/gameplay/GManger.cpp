@@ -408,6 +408,9 @@ Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> veh
   playerNames.push_back(playername);
   finaltime.push_back(Finaltime);
   if (!vehicle || vehicle->name() != kPlayerTruckName) co_return;
+  // A finish handed over twice (the last checkpoint on the finish line) is paid once.
+  if (playerFinishTaken_) co_return;
+  playerFinishTaken_ = true;
   if (IsLastOfGroup(currentlevel)) Show(nextRacebutton, false);
   if (lapTime_manager) Show(lapTime_manager->gameTimer, false);
   auto position = [this] { return racemanager && racemanager->carPos ? racemanager->carPos->position : 0; };

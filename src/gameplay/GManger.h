@@ -243,6 +243,8 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   void RankPositions();
   void ShowRaceResult(LevelData& level, bool won);
   void ReturnToMenuAfterBadChoice(const std::string& why);
+
+  bool playerFinishTaken_ = false;  // the player's result was shown
 };
 
 }  // namespace tf
