@@ -220,10 +220,17 @@ Routine PlayerRace_Manager::CheckNitro() {
     Rc_Controller->engineTorque += kBoostTorque;
     Rc_Controller->maxspeed += kBoostSpeed;
   }
+  // The level manager runs this routine on itself, so it may outlive the truck.
+  Ref<PlayerRace_Manager> self = this;
+  bool* noson = links.Noson;
   // The gauge runs down from nos + 1; a pick-up mid-boost refills it and ends the boost.
   while (links.carNos && links.carNos->value() > static_cast<float>(nos)) {
     if (links.Noson) *links.Noson = true;
     co_await WaitForSeconds{kBoostStepSeconds};
+    if (!self) {
+      if (noson) *noson = false;
+      co_return;
+    }
     links = gm ? gm->raceTruckLinks() : RaceTruckLinks{};
     if (!links.carNos) break;
     links.carNos->SetValue(links.carNos->value() - kGaugeStep);

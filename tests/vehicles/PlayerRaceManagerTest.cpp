@@ -156,6 +156,15 @@ TEST_F(PlayerRaceManagerTest, NitroPickedUpDuringABoostEndsItWithThreeCharges) {
   EXPECT_TRUE(pickup.gameObject().activeSelf());
 }
 
+TEST_F(PlayerRaceManagerTest, ABoostOutlivingItsTruckStopsAndLetsTheCameraBackIn) {
+  PlayerRace_Manager* race = StartedTruck(0, 0);
+  level->StartCoroutine(race->CheckNitro());
+  Frames(5);
+  Destroy(&race->gameObject());
+  Frames(5);
+  EXPECT_FALSE(level->Noson);
+}
+
 TEST_F(PlayerRaceManagerTest, ResetGoesAboveTheNearestPointAndAnEquallyNearLaterPointNeverWins) {
   GameObject* group = GameObject::Create("Player_ResetSpawnPoint");  // the group itself is no reset point
   auto point = [&](const glm::vec3& at, float yaw, Transform* parent) {
