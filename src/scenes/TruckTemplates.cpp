@@ -36,8 +36,22 @@ struct TruckRecipe {
 };
 
 VehicleTuning ShapedTuning(VehicleTuning tuning, const VehicleLooks& looks) {
-  ShapeTruck(looks.model, looks.wheels, tuning);
+  ShapeTruck(looks.model, tuning);
   return tuning;
+}
+
+// The garage's stat bars set what the data leaves open (final drive, steering
+// lock, grip kept in a slide, roll stiffness, brakes), so each truck drives as its bars say; the
+// data's mass, torque, top speed and grip do the rest.
+void TuneFromStatBars(const PlayerVehicle& v, VehicleTuning& t) {
+  constexpr float kGravity = 9.81f;
+  t.drive.driveRatio *= 0.85f + 0.3f * v.acceleration;
+  t.drive.brakeForce = v.mass * kGravity * (0.1f + 0.75f * v.braking);  // below what dirt can hold
+  t.drive.handbrakeForce = t.drive.brakeForce * 0.5f;
+  t.drive.maxSteerAngle = 24 + 20 * v.handling;
+  t.drive.highSpeedSteerAngle = 4 + 16 * v.handling;
+  t.chassis.slidingGrip = 0.55f + 0.4f * v.handling;
+  t.chassis.antiRollRate = v.mass * (3 + 5 * v.handling);
 }
 
 TruckRecipe PlayerRecipe(const PlayerVehicle& v, int index) {
@@ -47,6 +61,7 @@ TruckRecipe PlayerRecipe(const PlayerVehicle& v, int index) {
   t.drive.maxspeed = v.maxspeed;
   t.chassis.tyreGrip = v.tyreGrip;
   t.cameraDistance = v.cameraDistance;
+  TuneFromStatBars(v, t);
   TruckPaint paint{TruckMaterials::Body(Lineup::Race, index, v.looks.body), TruckMaterials::Tyre(Lineup::Race, index),
                    v.looks.trim};
   return {v.name, ShapedTuning(t, v.looks), v.looks, paint, 0, index % 2};

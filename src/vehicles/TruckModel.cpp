@@ -13,8 +13,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/vehicle/VehicleController.h"
-#include "platform/vehicle/VehicleWheels.h"
+#include "vehicles/TandemAxle.h"
 
 namespace tf {
 namespace {
@@ -363,12 +362,20 @@ void BuildBuggy(ModelKit& k, const Frame& f) {
   AddTail(k, f, f.yW + 0.4f, f.zR);
 }
 
-std::vector<float> AxlesOf(const GameObject& truck, const Frame& f) {
-  std::vector<float> axles = {f.zF};
-  auto* wheels = truck.GetComponent<VehicleWheels>();
-  for (int i = 0; wheels && i < wheels->wheelCount(); ++i) {
-    float z = wheels->layout(i).mount.z;
-    if (!wheels->layout(i).front && std::find(axles.begin(), axles.end(), z) == axles.end()) axles.push_back(z);
+// The wheel objects ("WheelFL" .. "WheelMR"), each to carry a tyre.
+std::vector<GameObject*> WheelObjects(const GameObject& truck) {
+  std::vector<GameObject*> out;
+  for (Transform* child : truck.transform().children())
+    if (child->gameObject().name().rfind("Wheel", 0) == 0) out.push_back(&child->gameObject());
+  return out;
+}
+
+// Axle positions along the truck, front first.
+std::vector<float> AxlesOf(const std::vector<GameObject*>& wheels) {
+  std::vector<float> axles;
+  for (GameObject* w : wheels) {
+    float z = w->transform().localPosition().z;
+    if (std::find(axles.begin(), axles.end(), z) == axles.end()) axles.push_back(z);
   }
   std::sort(axles.begin(), axles.end(), std::greater<float>());
   return axles;
@@ -394,7 +401,7 @@ std::shared_ptr<Material> TrimMaterial(const glm::vec3& colour) {
 
 }  // namespace
 
-void ShapeTruck(const std::string& style, int wheels, VehicleTuning& tuning) {
+void ShapeTruck(const std::string& style, VehicleTuning& tuning) {
   const Style& s = StyleOf(style);
   tuning.bodySize = s.bodySize;
   tuning.bodyBottom = s.bodyBottom;
@@ -404,30 +411,34 @@ void ShapeTruck(const std::string& style, int wheels, VehicleTuning& tuning) {
   tuning.cameraHeight = s.cameraHeight;
   tuning.centerOfMass = {0, s.mountHeight * 0.45f, 0.1f};
   ChassisTuning& c = tuning.chassis;
+  // Geared for the tyre size, so big wheels do not cost pull at the ground.
+  tuning.drive.driveRatio *= s.wheelRadius / c.wheelRadius;
   c.wheelRadius = s.wheelRadius;
   c.suspensionTravel = s.travel;
   // Springs that sag the same share of the travel whatever the mass and wheel count.
-  float perWheel = tuning.mass / static_cast<float>(wheels == 6 ? 6 : 4);
+  float perWheel = tuning.mass / 4;
   c.springRate = perWheel * kGravity / (kRestSag * s.travel);
   c.damperRate = kDamping * 2 * std::sqrt(c.springRate * perWheel);
 }
 
 void AddTandemAxle(GameObject& truck, const VehicleTuning& tuning) {
-  auto* wheels = truck.GetComponent<VehicleWheels>();
-  if (!wheels) return;
+  auto* tandem = truck.AddComponent<TandemAxle>();
   float z = -tuning.wheelbase * 0.5f + kTandemSpacing;
+  float hang = (1 - kRestSag) * tuning.chassis.suspensionTravel;
   for (bool left : {true, false}) {
-    glm::vec3 mount(left ? -tuning.trackWidth * 0.5f : tuning.trackWidth * 0.5f, tuning.mountHeight, z);
     GameObject* visual = GameObject::Create(left ? "WheelML" : "WheelMR", &truck.transform());
-    visual->transform().SetLocalPosition(mount);
-    wheels->AddWheel({mount, false, left, visual});
+    visual->transform().SetLocalPosition({left ? -tuning.trackWidth * 0.5f : tuning.trackWidth * 0.5f,
+                                          tuning.mountHeight - hang, z});
+    tandem->wheels.push_back({visual, left});
   }
 }
 
 void AddTruckModel(GameObject& truck, const std::string& style, int variant, const VehicleTuning& tuning,
                    const TruckPaint& paint) {
   Frame f = FrameOf(tuning, style);
-  std::vector<float> axles = AxlesOf(truck, f);
+  std::vector<GameObject*> wheelObjects = WheelObjects(truck);
+  std::vector<float> axles = AxlesOf(wheelObjects);
+  if (axles.empty()) axles = {f.zF, f.zR};
   ModelKit k;
   AddUnderbody(k, f, axles);
   if (style == "van") BuildVan(k, f, variant);
@@ -441,11 +452,8 @@ void AddTruckModel(GameObject& truck, const std::string& style, int variant, con
   body->AddComponent<MeshRenderer>(k.Bake(), std::shared_ptr<Material>())
       ->SetSharedMaterials({paint.body, trim, shared.steel, shared.glass, shared.lamp, shared.tailLamp, paint.tyre});
 
-  auto* wheels = truck.GetComponent<VehicleWheels>();
-  for (int i = 0; wheels && i < wheels->wheelCount(); ++i) {
-    GameObject* visual = wheels->layout(i).visual;
-    if (!visual) continue;
-    GameObject* tyre = GameObject::Create("Tyre", &visual->transform());
+  for (GameObject* wheel : wheelObjects) {
+    GameObject* tyre = GameObject::Create("Tyre", &wheel->transform());
     tyre->AddComponent<MeshRenderer>(TyreMesh(f.r), std::shared_ptr<Material>())
         ->SetSharedMaterials({paint.tyre, trim, shared.steel});
   }

@@ -5,7 +5,7 @@
 // needs on a tuning (size, wheelbase, wheel size, ride height) before the
 // truck is built; AddTruckModel dresses a truck built by BuildTruck: one
 // body renderer with a sub-mesh per material, a tyre renderer under each
-// wheel visual so the tyres spin and steer. Unknown styles draw as pickups.
+// wheel object ("Wheel..."), so the tyres spin and steer. Unknown styles draw as pickups.
 #pragma once
 
 #include <memory>
@@ -26,9 +26,10 @@ struct TruckPaint {
   glm::vec3 trim{0.2f};            // flares, grille, rims, seats
 };
 
-// Sets the style's dimensions on `tuning`; wheels 6 adds a rear tandem axle's spring share.
-void ShapeTruck(const std::string& style, int wheels, VehicleTuning& tuning);
-// Adds the rear tandem axle of a six-wheeler to a truck built by BuildTruck.
+// Sets the style's dimensions on `tuning`, springs that sag a third of the
+// travel under the truck's mass and gearing for the style's tyre size.
+void ShapeTruck(const std::string& style, VehicleTuning& tuning);
+// Adds the (visual) rear tandem axle of a six-wheeler to a truck built by BuildTruck.
 void AddTandemAxle(GameObject& truck, const VehicleTuning& tuning);
 // variant 0 or 1 picks between two dressings of the style, so trucks of one style differ.
 void AddTruckModel(GameObject& truck, const std::string& style, int variant, const VehicleTuning& tuning,

@@ -56,7 +56,6 @@ TEST_F(TruckTemplatesTest, ThePlayersRaceTrucksFollowTheLineUpAndItsTuning) {
     EXPECT_FLOAT_EQ(controller->cameraDistance, data.cameraDistance);
     EXPECT_FLOAT_EQ(truck->GetComponent<Rigidbody>()->mass(), data.mass);
     EXPECT_FLOAT_EQ(truck->GetComponent<VehicleWheels>()->tuning.tyreGrip, data.tyreGrip);
-    EXPECT_EQ(truck->GetComponent<VehicleWheels>()->wheelCount(), data.looks.wheels);
     EXPECT_TRUE(truck->CompareTag("Player"));
     EXPECT_EQ(truck->layer(), track_layers::TruckLayer(0));
     auto* race = truck->GetComponent<PlayerRace_Manager>();
@@ -69,10 +68,13 @@ TEST_F(TruckTemplatesTest, ThePlayersRaceTrucksFollowTheLineUpAndItsTuning) {
     EXPECT_TRUE(race->Metal_effect && race->nossound);
     // The tyre material is the line-up slot's own, shared by every tyre and kept across builds.
     ASSERT_NE(race->TireMat, nullptr);
+    int tyres = 0;
     for (MeshRenderer* r : truck->GetComponentsInChildren<MeshRenderer>()) {
       if (r->gameObject().name() != "Tyre") continue;
       EXPECT_EQ(r->sharedMaterial(), race->TireMat);
+      ++tyres;
     }
+    EXPECT_EQ(tyres, data.looks.wheels);
     GameObject* again = Instantiate(templates.raceCars[i]);
     EXPECT_EQ(again->GetComponent<PlayerRace_Manager>()->TireMat, race->TireMat);
     Destroy(truck);
