@@ -9,7 +9,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/vehicle/VehicleSettings.h"
+#include "vehicles/SkidMarks.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -112,6 +116,36 @@ TEST_F(TruckTemplatesTest, TheEngineLoopFollowsTheRpm) {
   EXPECT_TRUE(loop->isPlaying());
   EXPECT_EQ(loop->clip()->name(), "engine");
   EXPECT_FLOAT_EQ(loop->pitch(), controller->engineRpm() / Synth::kEngineRpm);
+}
+
+// A hard handbrake turn on dirt lays skid marks and throws dust, unless the
+// vehicle settings of a small device turn them off.
+TEST_F(TruckTemplatesTest, SkidMarksAndDustFollowTheVehicleSettings) {
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->SetSize({400, 1, 400});
+  for (bool small : {false, true}) {
+    VehicleSettings::Get().noSkidmarks = small;
+    VehicleSettings::Get().noParticleEffects = small;
+    GameObject* truck = Instantiate(templates.raceCars[4], glm::vec3(0, 0.8f, 0), glm::quat(1, 0, 0, 0));
+    DrivingInputValues input;
+    truck->GetComponent<PlayerDriver>()->AddSource(&input);
+    input.values.throttle = 1;
+    float dust = 0;
+    for (int i = 0; i < 400; ++i) {
+      if (i == 250) input.values = {0, 0, 1, 1, 1};  // full lock, handbrake
+      engine.RunFrame(0.02f);
+      for (ParticleSystem* p : truck->GetComponentsInChildren<ParticleSystem>(true))
+        if (p->gameObject().name() == "WheelDust") dust = std::max(dust, p->emissionScale);
+    }
+    SCOPED_TRACE(small ? "small device" : "large device");
+    EXPECT_EQ(truck->GetComponent<SkidMarks>()->quadCount() > 0, !small);
+    EXPECT_EQ(dust > 0, !small);
+    truck->GetComponent<PlayerDriver>()->RemoveSource(&input);
+    Destroy(truck);
+    engine.RunFrame(0.02f);
+  }
+  VehicleSettings::Get() = VehicleSettings{};
 }
 
 }  // namespace
