@@ -32,9 +32,14 @@ void BuildPlayerPanel(GameObject& hud, GManger& gm) {
   Image* panel = CreatePanel("PlayerUI", hud, {kTopLeft, {20, 20}, {360, 100}}, kHudPanel);
   GameObject& ui = panel->gameObject();
   gm.PlayerUI = Hidden(&ui);
-  CreatePanel("AvatarFrame", ui, {{0, 0.5f}, {10, 0}, {80, 80}}, menu_colours::kAccent);
-  Image* avatar = CreateIcon("playerImg", ui, {{0, 0.5f}, {16, 0}, {68, 68}}, Icon::SteeringWheel);
+  // Avatars: painted discs under a driver's emblem, by "playerimg".
+  const glm::vec4 avatars[][2] = {{{1.0f, 0.62f, 0.2f, 1}, {0.75f, 0.3f, 0.05f, 1}}, {{0.3f, 0.7f, 1.0f, 1}, {0.1f, 0.3f, 0.7f, 1}},
+                                  {{0.5f, 0.9f, 0.4f, 1}, {0.15f, 0.5f, 0.15f, 1}}, {{0.95f, 0.4f, 0.5f, 1}, {0.6f, 0.1f, 0.2f, 1}}};
+  for (const auto& colours : avatars) gm.plyImg.push_back(Painted(Icon::Circle, colours[0], colours[1]));
+  Image* avatar = CreateIcon("playerImg", ui, {{0, 0.5f}, {12, 0}, {78, 78}}, Icon::Circle);
+  avatar->sprite = gm.plyImg[0];
   gm.playerImg = avatar;
+  CreateIcon("AvatarEmblem", avatar->gameObject(), {kCentre, {0, 0}, {50, 50}}, Icon::SteeringWheel, {1, 1, 1, 0.9f});
   Text* name = CreateCaption("playerName", ui, {{0, 0}, {104, 12}, {150, 36}}, "", 26);
   name->horizontalAlign = HorizontalAlign::Left;
   gm.playerName = name;
@@ -58,22 +63,39 @@ void BuildProgressPanels(GameObject& hud, GManger& gm, LapTimeManager& timer) {
   timer.checkpointtime = CreateCaption("checkpointtime", checks->gameObject(), {kTop, {0, 50}, {280, 54}}, "", 46, kWarning);
 }
 
+// A label on its own dark pill (the backdrop is drawn first, on the same object).
+Text* PillLabel(const std::string& name, GameObject& parent, const Placement& place, const char* text, float size) {
+  GameObject* object = CreateRect(name, parent, place);
+  auto* backdrop = object->AddComponent<Image>();
+  backdrop->sprite = Icons::Get(Icon::Panel);
+  backdrop->type = Image::Type::Sliced;
+  backdrop->color = kHudPanel;
+  backdrop->raycastTarget = false;
+  auto* label = object->AddComponent<Text>(text);
+  label->fontSize = size;
+  label->color = kGold;
+  return label;
+}
+
 void BuildClocks(GameObject& hud, LapTimeManager& timer) {
-  Image* panel = CreatePanel("RaceClock", hud, {kTop, {0, 16}, {300, 132}}, kHudPanel);
+  Image* panel = CreatePanel("RaceClock", hud, {kTop, {0, 16}, {300, 96}}, kHudPanel);
   GameObject& clock = panel->gameObject();
   timer.rawtime = CreateCaption("rawtime", clock, {kTop, {0, 6}, {280, 50}}, "00:00", 44);
   GameObject* lap = CreateRect("gameTimer", clock, {kTop, {0, 58}, {280, 34}});
   timer.gameTimer = lap;
   CreateCaption("LapCaption", *lap, {{0, 0.5f}, {10, 0}, {70, 30}}, "LAP", 22, menu_colours::kMutedText);
-  auto box = [&](const char* name, float x, const char* text) {
-    Text* label = CreateCaption(name, *lap, {{0, 0.5f}, {x, 0}, {56, 32}}, text, 28);
+  // Minutes, seconds and tenths read as one "00:00.0" though they are three labels.
+  auto box = [&](const char* name, float x, float width, const char* text, HorizontalAlign align) {
+    Text* label = CreateCaption(name, *lap, {{0, 0.5f}, {x, 0}, {width, 32}}, text, 28);
+    label->horizontalAlign = align;
+    label->bestFit = false;
     return &label->gameObject();
   };
-  timer.MinuteBox = box("MinuteBox", 90, "00:");
-  timer.SecondBox = box("SecondBox", 146, "00.");
-  timer.MilliBox = box("MilliBox", 202, "0");
-  timer.bestTimeUi = CreateCaption("bestTimeUi", clock, {kTop, {-60, 96}, {120, 30}}, "BEST", 22, kGold);
-  timer.bestTime = CreateCaption("bestTime", clock, {kTop, {60, 96}, {120, 30}}, "--:--", 24, kGold);
+  timer.MinuteBox = box("MinuteBox", 96, 60, "00:", HorizontalAlign::Right);
+  timer.SecondBox = box("SecondBox", 156, 46, "00.", HorizontalAlign::Left);
+  timer.MilliBox = box("MilliBox", 202, 40, "0", HorizontalAlign::Left);
+  timer.bestTimeUi = PillLabel("bestTimeUi", hud, {kTop, {-70, 120}, {120, 40}}, "BEST", 22);
+  timer.bestTime = PillLabel("bestTime", hud, {kTop, {66, 120}, {140, 40}}, "--:--", 26);
   timer.bestTimeUi->gameObject().SetActive(false);
   timer.bestTime->gameObject().SetActive(false);
 }
@@ -86,7 +108,7 @@ void BuildNitro(GameObject& hud, GManger& gm) {
   gm.Nos = nitro;
   Text* ready = CreateCaption("Nostexttag", *panel, {kTop, {0, 0}, {170, 28}}, "NITRO", 22, kNitro);
   gm.Nostexttag = &ready->gameObject();
-  Slider* gauge = CreateSlider("carNos", *panel, {kTop, {0, 162}, {150, 22}}, kNitro);
+  Slider* gauge = CreateSlider("carNos", *panel, {kTop, {0, 162}, {150, 22}}, kNitro, false);
   gauge->minValue = 0;
   gauge->maxValue = 3;
   gauge->interactable = false;

@@ -25,11 +25,15 @@ using namespace race_colours;
 constexpr glm::vec2 kTop{0.5f, 0}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 1};
 constexpr const char* kMenuScene = "MainMenu";
 
+// A steering scheme's button: its caption and the controls it puts on screen.
 struct Scheme {
   const char* caption;
-  Icon icon;
+  std::array<Icon, 2> icons;  // Icon::Count: none
+  bool boxed;                 // the icons sit on on-screen buttons
 };
-constexpr std::array<Scheme, 3> kSchemes{{{"TILT", Icon::Circle}, {"WHEEL", Icon::SteeringWheel}, {"BUTTONS", Icon::ArrowLeft}}};
+constexpr std::array<Scheme, 3> kSchemes{{{"TILT", {Icon::ArrowLeft, Icon::ArrowRight}, false},
+                                          {"WHEEL", {Icon::SteeringWheel, Icon::Count}, false},
+                                          {"BUTTONS", {Icon::ArrowLeft, Icon::ArrowRight}, true}}};
 
 GameObject* Hidden(GameObject* object) {
   object->SetActive(false);
@@ -44,10 +48,27 @@ GameObject& Dialog(const std::string& name, GameObject& parent, glm::vec2 size, 
   return panel->gameObject();
 }
 
+Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const Scheme& scheme);
+
 Button* SchemeButton(const std::string& name, GameObject& parent, float x, const Scheme& scheme) {
-  Button* button = CreateButton(name, parent, {kCentre, {x, 10}, {200, 170}}, glm::vec4(1));
-  CreateIcon(name + "Icon", button->gameObject(), {kTop, {0, 18}, {90, 90}}, scheme.icon);
+  Button* button = SchemeIcons(name, parent, x, scheme);
   CreateCaption(name + "Text", button->gameObject(), {kBottom, {0, -14}, {190, 40}}, scheme.caption, 28);
+  return button;
+}
+
+Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const Scheme& scheme) {
+  Button* button = CreateButton(name, parent, {kCentre, {x, 10}, {200, 170}}, glm::vec4(1));
+  if (scheme.icons[1] == Icon::Count) {
+    CreateIcon(name + "Icon", button->gameObject(), {kTop, {0, 18}, {90, 90}}, scheme.icons[0]);
+    return button;
+  }
+  for (int i = 0; i < 2; ++i) {
+    const Placement at{kTop, {(i - 0.5f) * 64.0f, 34}, {56, 56}};
+    GameObject* holder = &button->gameObject();
+    if (scheme.boxed) holder = &CreatePanel(name + "Key" + std::to_string(i), *holder, at, race_colours::kSteer)->gameObject();
+    CreateIcon(name + "Icon" + std::to_string(i), *holder, scheme.boxed ? Placement{kCentre, {0, 0}, {40, 40}} : at,
+               scheme.icons[static_cast<size_t>(i)]);
+  }
   return button;
 }
 
@@ -140,7 +161,7 @@ void RewardRow(GameObject& parent, float y, const char* caption, const char* fie
 }
 
 void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& sceneName) {
-  Image* layer = CreateLayer("raceFinishscreen", screen, kDim);
+  Image* layer = CreateLayer("raceFinishscreen", screen, {0, 0, 0, 0.8f});
   gm.raceFinishscreen = Hidden(&layer->gameObject());
   GameObject& panel = CreatePanel("ResultPanel", layer->gameObject(), {kCentre, {0, 0}, {860, 620}}, menu_colours::kPanel)->gameObject();
   gm.playerPositionTxt = CreateCaption("playerPositionTxt", panel, {kTop, {-300, 24}, {200, 90}}, "", 72, kGold);
@@ -189,8 +210,8 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
 }
 
 void BuildCelebration(GameObject& screen, GManger& gm) {
-  GameObject* dance = Hidden(CreateRect("danceAnim", screen, {}));
-  dance->GetComponent<RectTransform>()->Stretch();
+  Image* backdrop = CreateLayer("danceAnim", screen, {0, 0, 0, 0.45f});
+  GameObject* dance = Hidden(&backdrop->gameObject());
   gm.danceAnim = dance;
   CreateIcon("TrophyGlow", *dance, {kCentre, {0, -80}, {300, 300}}, Icon::Circle, {1.0f, 0.8f, 0.2f, 0.35f});
   CreateIcon("TrophyCheck", *dance, {kCentre, {0, -80}, {170, 170}}, Icon::Check, kGold);
@@ -216,10 +237,10 @@ void BuildNotices(GameObject& screen, GManger& gm) {
 }  // namespace
 
 void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, const std::string& sceneName) {
-  gm.completeSprite = GradientPanel({0.16f, 0.50f, 0.22f, 0.95f}, {0.06f, 0.22f, 0.10f, 0.95f});
-  gm.failedSprite = GradientPanel({0.55f, 0.16f, 0.12f, 0.95f}, {0.22f, 0.06f, 0.05f, 0.95f});
-  gm.btnclickSprite = gm.controllerSelect = GradientPanel({0.98f, 0.60f, 0.16f, 1}, {0.70f, 0.32f, 0.06f, 1});
-  gm.btnOrignalSprite = gm.controller_DeSelect = GradientPanel({0.22f, 0.24f, 0.28f, 1}, {0.12f, 0.13f, 0.16f, 1});
+  gm.completeSprite = Painted(Icon::Panel, {0.16f, 0.50f, 0.22f, 0.95f}, {0.06f, 0.22f, 0.10f, 0.95f});
+  gm.failedSprite = Painted(Icon::Panel, {0.55f, 0.16f, 0.12f, 0.95f}, {0.22f, 0.06f, 0.05f, 0.95f});
+  gm.btnclickSprite = gm.controllerSelect = Painted(Icon::Panel, {0.98f, 0.60f, 0.16f, 1}, {0.70f, 0.32f, 0.06f, 1});
+  gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1}, {0.12f, 0.13f, 0.16f, 1});
   BuildResultScreen(screen, gm, sceneName);
   BuildCelebration(screen, gm);
   BuildPauseMenu(screen, gm, audio, sceneName);

@@ -55,7 +55,8 @@ Toggle* CreateSwitch(const std::string& name, GameObject& parent, const Placemen
   return toggle;
 }
 
-Slider* CreateSlider(const std::string& name, GameObject& parent, const Placement& place, glm::vec4 fillColour) {
+Slider* CreateSlider(const std::string& name, GameObject& parent, const Placement& place, glm::vec4 fillColour,
+                     bool handle) {
   Image* track = CreatePanel(name, parent, place, menu_colours::kLocked);
   GameObject& object = track->gameObject();
   GameObject* fill = GameObject::Create(name + "Fill", &object.transform());
@@ -66,20 +67,21 @@ Slider* CreateSlider(const std::string& name, GameObject& parent, const Placemen
   fillImage->type = Image::Type::Sliced;
   fillImage->color = fillColour;
   fillImage->raycastTarget = false;
-  GameObject* handle = GameObject::Create(name + "Handle", &object.transform());
-  auto* handleRect = handle->AddComponent<RectTransform>();
-  handleRect->sizeDelta = {place.size.y + 12, place.size.y + 12};
-  auto* knob = handle->AddComponent<Image>();
-  knob->sprite = Icons::Get(Icon::Circle);
-  knob->raycastTarget = false;
   auto* slider = object.AddComponent<Slider>();
   slider->fillRect = fillRect;
+  if (!handle) return slider;
+  GameObject* knobObject = GameObject::Create(name + "Handle", &object.transform());
+  auto* handleRect = knobObject->AddComponent<RectTransform>();
+  handleRect->sizeDelta = {place.size.y + 12, place.size.y + 12};
+  auto* knob = knobObject->AddComponent<Image>();
+  knob->sprite = Icons::Get(Icon::Circle);
+  knob->raycastTarget = false;
   slider->handleRect = handleRect;
   return slider;
 }
 
-Sprite GradientPanel(glm::vec4 top, glm::vec4 bottom) {
-  const Sprite& panel = Icons::Get(Icon::Panel);
+Sprite Painted(Icon shape, glm::vec4 top, glm::vec4 bottom) {
+  const Sprite& panel = Icons::Get(shape);
   const OverlayImage& sheet = *panel.image;
   const glm::ivec2 from(panel.uvMin * glm::vec2(sheet.width, sheet.height));
   const glm::ivec2 size((panel.uvMax - panel.uvMin) * glm::vec2(sheet.width, sheet.height));

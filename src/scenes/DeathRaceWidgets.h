@@ -39,10 +39,11 @@ Button* CreateTextButton(const std::string& name, GameObject& parent, const Plac
                          const std::string& caption, glm::vec4 colour, float fontSize = 30);
 // A switch: a rounded box with a check mark shown while on, and its caption to the right.
 Toggle* CreateSwitch(const std::string& name, GameObject& parent, const Placement& place, const std::string& caption);
-// A horizontal 0..1 slider with a fill bar and a round handle.
-Slider* CreateSlider(const std::string& name, GameObject& parent, const Placement& place, glm::vec4 fillColour);
-// The rounded panel sprite, painted with a vertical gradient (white tint draws it as is).
-Sprite GradientPanel(glm::vec4 top, glm::vec4 bottom);
+// A horizontal 0..1 slider with a fill bar and, unless it is a gauge, a round handle.
+Slider* CreateSlider(const std::string& name, GameObject& parent, const Placement& place, glm::vec4 fillColour,
+                     bool handle = true);
+// An icon's shape painted with a vertical gradient (white tint draws it as is).
+Sprite Painted(Icon shape, glm::vec4 top, glm::vec4 bottom);
 // A fixed label: left, centred or right in its rectangle.
 Text* CreateCaption(const std::string& name, GameObject& parent, const Placement& place, const std::string& text,
                     float fontSize, glm::vec4 colour = menu_colours::kText);
