@@ -73,7 +73,7 @@ class Assembly {
     BuildPickups();
     BuildBreakables();
     BuildFencesAndRamps();
-    TrackLooks::Dress(built_);
+    TrackLooks::Dress(built_, location_, track_);
     return built_;
   }
 
@@ -376,7 +376,7 @@ class Assembly {
     BuildStart();
     Transform* group = Group("Obstacles");
     for (size_t i = 0; i < obstacles_->size(); ++i) Obstacle((*obstacles_)[i], group, static_cast<int>(i));
-    TrackLooks::Dress(built_);
+    TrackLooks::Dress(built_, location_, track_);
     return built_;
   }
 
