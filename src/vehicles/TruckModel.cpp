@@ -358,6 +358,12 @@ void BuildBuggy(ModelKit& k, const Frame& f) {
   k.Span(kSteel, {-0.55f, f.yW + 0.3f, f.back() + 0.35f}, {0.55f, f.yW + 0.85f, zB - 0.1f});
   for (float x : {-0.3f, 0.3f}) k.Tube(kSteel, {x, f.yW + 0.6f, f.back() + 0.5f}, {x, f.yW + 0.75f, f.back() - 0.05f}, 0.06f);
   AddSpare(k, f.r, Pose({0, f.yW + 1.15f, zB - 0.35f}, {70, 0, 0}));
+  // Struts carrying the fenders out over the wheels.
+  float flareX = f.track * 0.5f + f.tyreW * 0.5f - 0.14f;
+  for (float z : {f.zF, f.zR})
+    for (float side : {-1.0f, 1.0f})
+      for (float dz : {-0.3f, 0.3f})
+        k.Tube(kSteel, {side * (hw + 0.2f), f.yW + 0.45f, z + dz}, {side * flareX, f.yTop - 0.02f, z + dz}, 0.035f);
   AddFront(k, f, f.front() - 0.2f, f.yW + 0.45f);
   AddTail(k, f, f.yW + 0.4f, f.zR);
 }
