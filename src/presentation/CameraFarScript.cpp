@@ -1,5 +1,6 @@
 #include "presentation/CameraFarScript.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 

@@ -1,5 +1,6 @@
 #include "presentation/textureMoving.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
 
