@@ -40,7 +40,8 @@ LocationLook LocationLooks::Make(const Location& l, const std::string& roadSurfa
   look.road = Surface("Road_" + l.id, road, std::max(wet, icy));
   look.mountain = Surface("Mountain_" + l.id, l.mountain, 0.0f);
   look.puddle = std::make_shared<Material>("Puddle_" + l.id);
-  look.puddle->SetColor(glm::vec4(l.skyHorizon * 0.35f, 0.75f));
+  // Standing water mirrors the grey sky, lighter than the mud around it.
+  look.puddle->SetColor(glm::vec4(l.skyHorizon * 0.62f, 0.65f));
   look.puddle->SetFloat("_Glossiness", 0.95f);
   look.puddle->SetBlend(BlendMode::Transparent);
   return look;

@@ -189,10 +189,10 @@ PlantKit::PlantKit(const Location& l) {
   if (snowy) pine.materials.push_back(Paint("Snow", p.snow));
   models_.emplace_back("pine", pine);
   models_.emplace_back("broadleaf", PlantModel{m.broadleaf, m.broadleafFar, 32, {bark, leaves}, 0.8f, 1.3f});
-  models_.emplace_back("bush", PlantModel{m.bush, m.hidden, 90, {Paint("Bush", p.bush, grain)}, 0.6f, 1.4f});
+  models_.emplace_back("bush", PlantModel{m.bush, m.hidden, 90, {Paint("Bush", p.bush, grain)}, 0.6f, 1.4f, 2});
   models_.emplace_back("cactus", PlantModel{m.cactus, m.cactusFar, 45, {Paint("Cactus", p.cactus, grain)}, 0.7f, 1.3f});
   models_.emplace_back("deadtree", PlantModel{m.deadTree, m.deadTreeFar, 45, {Paint("DeadWood", p.dead, grain)}, 0.8f, 1.3f});
-  models_.emplace_back("grass", PlantModel{m.grass, m.hidden, 35, {Paint("Grass", p.grass, nullptr, true)}, 0.7f, 1.4f});
+  models_.emplace_back("grass", PlantModel{m.grass, m.hidden, 35, {Paint("Grass", p.grass, nullptr, true)}, 0.7f, 1.4f, 5});
   models_.emplace_back("rock", PlantModel{m.rock, m.rockFar, 50, {rock}, 0.4f, 1.8f});
 }
 

@@ -22,6 +22,7 @@ struct PlantModel {
   float farDistance = 0;
   std::vector<std::shared_ptr<Material>> materials;  // one per sub-mesh
   float minScale = 0.8f, maxScale = 1.3f;
+  int plantsPerModel = 1;  // a clump of grass tufts or bushes counts as several plants
 };
 
 class PlantKit {

@@ -109,7 +109,7 @@ void AddPuddles(const Look& road, const Track& layout, const std::shared_ptr<Mat
   std::minstd_rand rng(seed);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   const float half = static_cast<float>(layout.width / 2) - 1.5f;
-  for (size_t i = 4; i + 4 < road.path.size(); i += 9 + static_cast<size_t>(unit(rng) * 12)) {
+  for (size_t i = 4; i + 4 < road.path.size(); i += 5 + static_cast<size_t>(unit(rng) * 8)) {
     if (InWater(layout, 2.0 * static_cast<double>(i))) continue;
     const glm::vec3 p = road.path[i], ahead = road.path[i + 1] - p;
     const glm::vec3 right = glm::normalize(glm::vec3(ahead.z, 0, -ahead.x) + glm::vec3(1e-6f, 0, 0));

@@ -22,7 +22,7 @@ struct Band {
 };
 
 Band BandOf(const std::string& kind) {
-  if (kind == "grass") return {0.5f, 16.0f};
+  if (kind == "grass") return {0.5f, 12.0f};
   if (kind == "bush") return {1.5f, 35.0f};
   if (kind == "rock") return {2.0f, VegetationPlanter::kTreeBand};
   return {3.5f, VegetationPlanter::kTreeBand};
@@ -66,7 +66,7 @@ class Planting {
   void PlantKind(const PlantModel& model, const Vegetation& v, const std::vector<glm::ivec2>& cells) {
     const Band band = BandOf(v.kind);
     const float inner = area_.roadEdge + band.inner, outer = area_.roadEdge + band.outer;
-    const double perCell = v.density * kCell * kCell / 100.0;
+    const double perCell = v.density * kCell * kCell / 100.0 / model.plantsPerModel;
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     const glm::vec2 origin(area_.ground->origin.x, area_.ground->origin.y);
     for (const glm::ivec2& c : cells) {
