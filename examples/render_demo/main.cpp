@@ -103,14 +103,17 @@ int main(int argc, char** argv) {
   const std::size_t warmup = std::min<std::size_t>(10, frameMs.size() / 4);
   if (!args.screenshot.empty() && !frameMs.empty()) frameMs.pop_back();
   if (args.timings && frameMs.size() > warmup) {
-    double total = 0, slowest = 0;
-    for (std::size_t i = warmup; i < frameMs.size(); ++i) {
-      total += frameMs[i];
-      slowest = std::max(slowest, frameMs[i]);
-    }
-    double mean = total / static_cast<double>(frameMs.size() - warmup);
-    std::printf("render_demo: %zu frames, mean %.2f ms (%.1f fps), slowest %.2f ms, first frame %.1f ms\n",
-                frameMs.size() - warmup, mean, 1000.0 / mean, slowest, frameMs.front());
+    std::vector<double> steady(frameMs.begin() + static_cast<std::ptrdiff_t>(warmup), frameMs.end());
+    double total = 0;
+    for (double ms : steady) total += ms;
+    double mean = total / static_cast<double>(steady.size());
+    std::sort(steady.begin(), steady.end());
+    double median = steady[steady.size() / 2];
+    double warmupSlowest = *std::max_element(frameMs.begin() + 1, frameMs.begin() + static_cast<std::ptrdiff_t>(warmup));
+    std::printf("render_demo: %zu frames, mean %.2f ms (%.1f fps), median %.2f ms (%.1f fps), slowest %.2f ms, "
+                "first frame %.1f ms, slowest of frames 2-%zu %.1f ms, render scale %.2f\n",
+                steady.size(), mean, 1000.0 / mean, median, 1000.0 / median, steady.back(), frameMs.front(), warmup,
+                warmupSlowest, renderer->renderScale());
   }
   return 0;
 }

@@ -1,6 +1,6 @@
 // The graphics quality level the game picks from the device (0 lowest).
 // Each level fixes shadow map size and reach, the draw distance for props
-// and the particle budget; the renderer reads them every frame.
+// the particle budget and the render scale; the renderer reads them every frame.
 #pragma once
 
 #include <string>
@@ -20,8 +20,11 @@ class QualitySettings {
   static float drawDistance();    // renderers further than this are skipped
   static float particleBudget();  // multiplies emission rates and bursts
   static bool softShadows();
-  // The 3D scene's resolution as a share of the window's (the overlay stays sharp).
+  // The 3D scene's resolution as a share of the window's (the overlay stays
+  // sharp): the most it draws at. With dynamic resolution the renderer goes as
+  // low as minRenderScale() while frames run over budget.
   static float renderScale();
+  static float minRenderScale();
 };
 
 }  // namespace tf

@@ -1,5 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
+
 #include <epoxy/gl.h>
 
 #include "platform/core/Engine.h"
@@ -105,7 +107,17 @@ void RenderSystem::Render() {
   }
   glm::ivec2 size = window_->drawableSize();
   Screen::SetSize(size.x, size.y);
-  gl_->target.Begin(size, QualitySettings::renderScale());
+  bool first = lastRender_ == std::chrono::steady_clock::time_point{};
+  renderScale_ = ChooseRenderScale();
+  // Software GL builds each shader again for another kind of framebuffer:
+  // draw the first frame offscreen once too, so the first drop in
+  // resolution does not stall.
+  if (first && options_.dynamicResolution && QualitySettings::minRenderScale() < renderScale_) {
+    gl_->target.Begin(size, QualitySettings::minRenderScale());
+    DrawScene();
+    gl_->target.End(size);
+  }
+  gl_->target.Begin(size, renderScale_);
   DrawScene();
   gl_->target.End(size);
   gl_->overlay.Render(overlay_, size, gl_->gpu);
@@ -114,6 +126,16 @@ void RenderSystem::Render() {
   window_->Swap();
   overlay_.Clear();
   gl_->gpu.Sweep();
+}
+
+float RenderSystem::ChooseRenderScale() {
+  auto now = std::chrono::steady_clock::now();
+  float frameMs = std::chrono::duration<float, std::milli>(now - lastRender_).count();
+  bool first = lastRender_ == std::chrono::steady_clock::time_point{};
+  lastRender_ = now;
+  if (!options_.dynamicResolution) return QualitySettings::renderScale();
+  if (first) return std::min(resolution_.scale(), QualitySettings::renderScale());
+  return resolution_.Update(frameMs, QualitySettings::minRenderScale(), QualitySettings::renderScale());
 }
 
 void RenderSystem::DrawScene() {

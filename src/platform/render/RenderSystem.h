@@ -1,15 +1,17 @@
 // The renderer as an engine system (order 1000). Each frame's Render()
 // draws the scene from Camera::main(): shadow map, opaque meshes, sky,
 // transparent meshes, particles, then overlay() (cleared after drawing),
-// then swaps. Headless (asked for, or no display) it opens nothing and only
+// then swaps (see RenderOptions for dynamic resolution). Headless (asked for, or no display) it opens nothing and only
 // clears the overlay; every component keeps working as data.
 // Registers the script command `screenshot FILE.png`.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/render/DynamicResolution.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/Window.h"
 
@@ -20,6 +22,9 @@ struct RenderOptions {
   WindowOptions window;
   // glFinish before each swap, so frame timings include the GPU's work.
   bool finishEachFrame = false;
+  // Lowers the scene's render scale, down to the quality level's minimum,
+  // while frames take longer than 60 fps allows. Off: always the level's scale.
+  bool dynamicResolution = true;
 };
 
 struct RenderStats {
@@ -54,11 +59,14 @@ class RenderSystem final : public EngineSystem {
   const std::string& lastScreenshotError() const { return screenshotError_; }
 
   const RenderStats& stats() const { return stats_; }
+  // The share of the window's resolution the 3D scene was last drawn at.
+  float renderScale() const { return renderScale_; }
   void SetFinishEachFrame(bool value) { options_.finishEachFrame = value; }
 
  private:
   struct Gl;
   void DrawScene();
+  float ChooseRenderScale();
   void WriteScreenshot();
   static void RegisterScriptCommands();
 
@@ -70,6 +78,9 @@ class RenderSystem final : public EngineSystem {
   std::string screenshotPath_;
   std::string screenshotError_;
   RenderStats stats_;
+  DynamicResolution resolution_;
+  float renderScale_ = 1.0f;
+  std::chrono::steady_clock::time_point lastRender_{};
 };
 
 }  // namespace tf
