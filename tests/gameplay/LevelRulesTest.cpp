@@ -3,6 +3,7 @@
 
 #include "LevelManagerFixture.h"
 #include "gameplay/LevelProgress.h"
+#include "platform/device/Device.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
@@ -287,6 +288,30 @@ TEST_F(LevelManagerFixture, DeviceClassSetsRainAndEffects) {
     EXPECT_EQ(VehicleSettings::Get().noParticleEffects, c.noEffects) << c.tier;
     EXPECT_EQ(VehicleSettings::Get().noSkidmarks, c.noEffects) << c.tier;
   }
+}
+
+TEST_F(LevelManagerFixture, RatingOpensTheStorePageOnceAskedOnEveryThirdLevel) {
+  std::vector<std::string> opened;
+  Device::SetUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  gm->rateUs = Panel("rateUs");
+  for (int l : {1, 2}) {
+    gm->currentlevel = l;
+    gm->RateUs();
+    EXPECT_FALSE(gm->rateUs->activeSelf()) << l;
+  }
+  gm->currentlevel = 3;
+  gm->RateUs();
+  EXPECT_TRUE(gm->rateUs->activeSelf());
+  gm->Ratenow();
+  EXPECT_FALSE(gm->rateUs->activeSelf());
+  EXPECT_EQ(PlayerPrefs::GetInt("rated"), 1);
+  EXPECT_EQ(opened, std::vector<std::string>{Device::links().storePage});
+  gm->currentlevel = 6;
+  gm->RateUs();
+  EXPECT_FALSE(gm->rateUs->activeSelf()) << "never asked again once rated";
 }
 
 TEST_F(LevelManagerFixture, ChaseCameraPullsOutWhileNitroRuns) {

@@ -7,7 +7,9 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/MobileControls.h"
 #include "platform/vehicle/VehicleController.h"
@@ -132,6 +134,22 @@ TEST_F(RaceScene, NitroStartsOnlyAboveTwentyFive) {
   EXPECT_TRUE(manager->Noson);
   RunFor(3.6f);
   EXPECT_EQ(manager->mobileButton->nitroInput, 1) << "back to normal after 4 s";
+}
+
+TEST_F(RaceScene, SoundSwitchStoresTheInvertedChoiceAndClicksWhenTurnedOn) {
+  PlayerPrefs::SetInt("soundon", 1);
+  Load(0);
+  GManger* manager = gm();
+  ASSERT_TRUE(manager->soundbtn);
+  EXPECT_FALSE(manager->soundbtn->isOn()) << "the stored choice reaches the switch at set-up";
+  AudioSystem::Current()->ClearPlayedClips();
+  manager->soundbtn->SetIsOn(true);
+  EXPECT_EQ(AudioSystem::Current()->playedClips(), std::vector<std::string>{"click"});
+  EXPECT_EQ(PlayerPrefs::GetInt("soundon"), 0);
+  EXPECT_TRUE(manager->soundsld->gameObject().activeSelf());
+  manager->musicbtn->SetIsOn(false);
+  EXPECT_EQ(PlayerPrefs::GetInt("musicon"), 1);
+  EXPECT_FALSE(manager->musicsld->gameObject().activeSelf());
 }
 
 // A stored choice that selects nothing is one log line and the menu.
