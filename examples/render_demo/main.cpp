@@ -3,8 +3,6 @@
 // the last one, --timings prints frame times (GPU work included).
 //   render_demo [--frames N] [--screenshot FILE.png] [--timings] [--quality 0|1|2]
 //               [--window WxH] [--fullscreen] [--gles]
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "DemoHud.h"
 #include "DemoScene.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
   args.render.window.title = "Trailfire render demo";
   args.render.finishEachFrame = args.timings;
   tf::Engine engine;
+  engine.AddSystem(std::make_unique<tf::InputSystem>());
+  engine.AddSystem(std::make_unique<tf::UiSystem>());
   auto* renderer = static_cast<tf::RenderSystem*>(
       engine.AddSystem(std::make_unique<tf::RenderSystem>(args.render)));
   if (renderer->headless()) {
@@ -77,15 +81,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   tf::demo::DemoSceneObjects scene = tf::demo::DemoScene::Build();
+  tf::demo::DemoHud::Build(scene.leadTruck);
   std::printf("render_demo: %d trees, quality %s\n", scene.trees, tf::QualitySettings::levelName().c_str());
 
   using Clock = std::chrono::steady_clock;
   std::vector<double> frameMs;
-  bool quit = false;
-  for (long frame = 0; !quit && (args.frames == 0 || frame < args.frames); ++frame) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (e.type == SDL_QUIT) quit = true;
+  for (long frame = 0; !tf::Input::quitRequested() && (args.frames == 0 || frame < args.frames); ++frame) {
     if (!args.screenshot.empty() && frame == args.frames - 1) renderer->SaveScreenshot(args.screenshot);
     auto start = Clock::now();
     engine.RunFrame(1.0f / 60.0f);
