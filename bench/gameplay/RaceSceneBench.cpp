@@ -53,6 +53,14 @@ struct RaceEngine {
   int scene = 0;
 };
 
+// The run's first load also reads the content files and makes the shared
+// icons, fonts and truck materials; registered first so it runs cold.
+void BM_FirstLoadOfTheRun(benchmark::State& state) {
+  RaceEngine race;
+  for (auto _ : state) race.Load();
+}
+BENCHMARK(BM_FirstLoadOfTheRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_SprintFrameFourTrucks(benchmark::State& state) {
   RaceEngine race;
   race.Load();
