@@ -1,6 +1,7 @@
 // Plants the location's vegetation and rocks beside the road of a built level:
-// each kind at its density from data/locations.json (plants per 100 m²) in a
-// band alongside the road, never on the road or its verges. Every
+// each kind at its density from data/locations.json (plants per 100 m²; half
+// of it at the lowest graphics quality) in a band alongside the road, never
+// on the road or its verges. Every
 // plant is its own object whose renderer shares the kind's mesh and
 // materials, so the renderer draws each kind in one instanced call, with a
 // cheap far model. The band is what the camera can see from the road; ground

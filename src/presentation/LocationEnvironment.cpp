@@ -41,7 +41,11 @@ LocationEnvironment LocationEnvironment::Build(GameObject& root, const std::vect
   env.rainEffect = env.rain->AddComponent<RainEffect>();
   env.rain->SetActive(false);
   const LevelContent* level = content.level(played);
-  if (const Location* l = level ? LocationAt(content, level->location) : nullptr) LocationAtmosphere::Apply(*l, env.sun);
+  if (const Location* l = level ? LocationAt(content, level->location) : nullptr) {
+    LocationAtmosphere::Apply(*l, env.sun);
+    // The device class may lower it later (GManger's quality settings).
+    env.rainEffect->intensity = static_cast<float>(l->rainIntensity);
+  }
 
   env.sky = GameObject::Create("RandomSkyScript", &root.transform())->AddComponent<RandomSkyScript>();
   RandomSkyScript& sky = *env.sky;

@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "presentation/LocationEnvironment.h"
 
@@ -77,6 +78,7 @@ TEST(LocationLevelsTest, EachLocationHasItsSkyLightAndInstancedVegetationOffTheR
     EXPECT_EQ(RenderSettings::sun.get(), built.env.sun);
     EXPECT_EQ(RenderSettings::fogEndDistance, static_cast<float>(l.fogEnd));
     EXPECT_EQ(built.env.rain->activeSelf(), l.id == "rain");
+    EXPECT_FLOAT_EQ(built.env.rainEffect->intensity, static_cast<float>(l.rainIntensity));
 
     GameObject* plants = Child(*built.track.root, "Vegetation");
     ASSERT_TRUE(plants);
@@ -107,6 +109,18 @@ TEST(LocationLevelsTest, EachLocationHasItsSkyLightAndInstancedVegetationOffTheR
     EXPECT_TRUE(Child(*built.track.root, "Mountain"));
     EXPECT_EQ(Child(*built.track.root, "Puddles") != nullptr, l.rain);
   }
+}
+
+TEST(LocationLevelsTest, TheLowestQualityPlantsHalfAsMuch) {
+  auto plants = [](int quality) {
+    QualitySettings::SetQualityLevel(quality);
+    Engine engine;
+    const LevelContent& level = *Shipped().level(0);
+    const BuiltTrack track = TrackBuilder::Build(level, &Shipped().locations().locations[0]);
+    return static_cast<double>(Child(*track.root, "Vegetation")->transform().children().size());
+  };
+  const double fast = plants(0), good = plants(1);
+  EXPECT_NEAR(fast / good, 0.5, 0.08);
 }
 
 TEST(LocationLevelsTest, NoLocationLeavesTheTrackBare) {
