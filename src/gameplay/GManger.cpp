@@ -152,48 +152,52 @@ void GManger::SpawnTrucks() {
   Racemode = level->RaceMode;
   Checkpointmode = level->CheckPoint;
   survival = level->survivalMode;
+  const std::string problem = RaceLineUpProblem(*level);
+  if (!problem.empty()) {
+    ReturnToMenuAfterBadChoice(problem);
+    return;
+  }
+  for (int i = 0; i < level->TotalEnemies; ++i) SpawnRaceOpponent(*level, i);
+  SpawnRacePlayer(*level, PlayerPrefs::GetInt("selectedRaceCar"));
+}
+
+std::string GManger::RaceLineUpProblem(const LevelData& level) const {
   const std::string race = PlayerPrefs::GetString("Race");
-  if (race != "racelevel") {
-    // Combat trucks come with the weapons; until then only race levels play.
-    ReturnToMenuAfterBadChoice("stored Race \"" + race + "\" selects no truck");
-    return;
-  }
-  const int n = level->TotalEnemies;
-  if (n > static_cast<int>(enemyRaceCars.size())) {
-    ReturnToMenuAfterBadChoice("level " + std::to_string(currentlevel) + " needs " + std::to_string(n) +
-                               " computer trucks, the scene has " + std::to_string(enemyRaceCars.size()));
-    return;
-  }
-  if (!level->playerspawnPoint || static_cast<int>(level->EnemySpawnpoint.size()) < n ||
-      static_cast<int>(level->waypointscontainers.size()) < n || static_cast<int>(level->currentwaypoint.size()) < n ||
-      static_cast<int>(level->enemypos.size()) < n) {
-    ReturnToMenuAfterBadChoice("level " + std::to_string(currentlevel) + " has no track for its " + std::to_string(n) +
-                               " computer trucks and the player");
-    return;
-  }
+  // Combat trucks come with the weapons; until then only race levels play.
+  if (race != "racelevel") return "stored Race \"" + race + "\" selects no truck";
+  const int n = level.TotalEnemies;
+  const std::string name = "level " + std::to_string(currentlevel);
+  if (n > static_cast<int>(enemyRaceCars.size()))
+    return name + " needs " + std::to_string(n) + " computer trucks, the scene has " + std::to_string(enemyRaceCars.size());
+  auto covers = [n](const auto& perOpponent) { return static_cast<int>(perOpponent.size()) >= n; };
+  if (!level.playerspawnPoint || !covers(level.EnemySpawnpoint) || !covers(level.waypointscontainers) ||
+      !covers(level.currentwaypoint) || !covers(level.enemypos))
+    return name + " has no track for its " + std::to_string(n) + " computer trucks and the player";
   const int chosen = PlayerPrefs::GetInt("selectedRaceCar");
-  if (chosen < 0 || chosen >= static_cast<int>(raceCars.size())) {
-    ReturnToMenuAfterBadChoice("stored selectedRaceCar " + std::to_string(chosen) + " is not a race vehicle (0 to " +
-                               std::to_string(static_cast<int>(raceCars.size()) - 1) + ")");
-    return;
+  if (chosen < 0 || chosen >= static_cast<int>(raceCars.size()))
+    return "stored selectedRaceCar " + std::to_string(chosen) + " is not a race vehicle (0 to " +
+           std::to_string(static_cast<int>(raceCars.size()) - 1) + ")";
+  return "";
+}
+
+void GManger::SpawnRaceOpponent(const LevelData& level, int i) {
+  const auto at = static_cast<size_t>(i);
+  GameObject* truck = Instantiate(enemyRaceCars[at]);
+  PlaceAt(*truck, *level.EnemySpawnpoint[at]);
+  truck->SetLayerRecursively(track_layers::TruckLayer(i + 1));
+  enemyracemanager = truck->GetComponent<EnemyRace_Manager>();
+  if (enemyracemanager) {
+    enemyracemanager->Rc_Controller = truck->GetComponent<VehicleController>();
+    enemyracemanager->Rb = truck->GetComponent<Rigidbody>();
+    enemyracemanager->gm = this;
   }
-  for (int i = 0; i < n; ++i) {
-    const auto at = static_cast<size_t>(i);
-    GameObject* truck = Instantiate(enemyRaceCars[at]);
-    PlaceAt(*truck, *level->EnemySpawnpoint[at]);
-    truck->SetLayerRecursively(track_layers::TruckLayer(i + 1));
-    enemyracemanager = truck->GetComponent<EnemyRace_Manager>();
-    if (enemyracemanager) {
-      enemyracemanager->Rc_Controller = truck->GetComponent<VehicleController>();
-      enemyracemanager->Rb = truck->GetComponent<Rigidbody>();
-      enemyracemanager->gm = this;
-    }
-    if (auto* driver = truck->GetComponent<AIDriver>())
-      driver->SetRoute(level->waypointscontainers[at], level->currentwaypoint[at]);
-    truck->SetActive(true);
-    Totalenemy.emplace_back(truck);
-    if (enemyracemanager) enemyracemanager->enemyposSystem = level->enemypos[at].enemypossytem;
-  }
+  if (auto* driver = truck->GetComponent<AIDriver>()) driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
+  truck->SetActive(true);
+  Totalenemy.emplace_back(truck);
+  if (enemyracemanager) enemyracemanager->enemyposSystem = level.enemypos[at].enemypossytem;
+}
+
+void GManger::SpawnRacePlayer(const LevelData& level, int chosen) {
   GameObject* player = Instantiate(raceCars[static_cast<size_t>(chosen)]);
   player->SetName(kPlayerTruckName);
   player->SetLayerRecursively(track_layers::TruckLayer(0));
@@ -202,8 +206,8 @@ void GManger::SpawnTrucks() {
   if (racemanager) racemanager->gm = this;
   if (VehicleController* controller = player->GetComponent<VehicleController>())
     playerCameraDistance = controller->cameraDistance;
-  PlaceAt(*player, *level->playerspawnPoint);
-  if (racemanager) racemanager->PathGroup = level->Player_ResetSpawnPoint;
+  PlaceAt(*player, *level.playerspawnPoint);
+  if (racemanager) racemanager->PathGroup = level.Player_ResetSpawnPoint;
   if (Rcam) Rcam->SetTarget(&player->transform());
 }
 

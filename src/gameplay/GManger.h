@@ -242,6 +242,10 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   void FollowNitroDistance();
   void RankPositions();
   void ShowRaceResult(LevelData& level, bool won);
+  // Why the stored choices cannot be played on this level's record, or "".
+  std::string RaceLineUpProblem(const LevelData& level) const;
+  void SpawnRaceOpponent(const LevelData& level, int i);
+  void SpawnRacePlayer(const LevelData& level, int chosen);
   void ReturnToMenuAfterBadChoice(const std::string& why);
 
   bool playerFinishTaken_ = false;  // the player's result was shown
