@@ -13,7 +13,7 @@ void LocationAtmosphere::Apply(const Location& l, Light* sun) {
   RenderSettings::ambientSkyColor = glm::vec4(l.ambient, 1.0f);
   RenderSettings::ambientGroundColor = glm::vec4(glm::mix(l.ambient, l.ground.colour * l.ambient * 2.0f, 0.5f), 1.0f);
   // Moonlight alone would leave the road unreadable on a phone.
-  RenderSettings::ambientIntensity = l.lightIntensity < 0.5 ? 1.8f : 1.0f;
+  RenderSettings::ambientIntensity = l.lightIntensity < 0.5 ? 2.4f : 1.0f;
   RenderSettings::fog = true;
   RenderSettings::fogMode = FogMode::Linear;
   RenderSettings::fogColor = glm::vec4(l.fogColour, 1.0f);

@@ -22,36 +22,49 @@ glm::mat4 Tilted(glm::vec3 p, float degreesZ, float degreesY = 0) {
   return glm::rotate(m, glm::radians(degreesZ), {0, 0, 1});
 }
 
-// Sub-mesh 0 trunk, 1 needles, and for snowy pines 2 the snow on each tier.
+// Trees come in pairs, a smaller one beside a larger one: half the objects
+// for the same forest. Each entry places one tree of the pair.
+const glm::mat4 kPair[] = {glm::mat4(1.0f), At({2.6f, 0, 1.9f}, glm::vec3(0.78f))};
+
+// Sub-mesh 0 trunks, 1 needles, and for snowy pines 2 the snow on each tier.
 MeshPtr Pine(bool snowy, bool far) {
   auto mesh = std::make_shared<Mesh>(far ? "PineFar" : snowy ? "SnowPine" : "Pine");
   const int sides = far ? 5 : 8;
-  mesh->Append(*MeshBuilder::Cylinder(0.25f, 0.16f, 2.4f, far ? 4 : 6), At({0, 1.2f, 0}), 0);
+  for (const glm::mat4& tree : kPair)
+    mesh->Append(*MeshBuilder::Cylinder(0.25f, 0.16f, 2.4f, far ? 4 : 6), tree * At({0, 1.2f, 0}), 0);
   const int tiers = far ? 1 : 3;
   auto tier = [far](int i) {
     const float r = far ? 2.3f : 2.4f - i * 0.6f, h = far ? 7.0f : 3.2f - i * 0.4f;
     return glm::vec3(r, h, far ? 1.8f + h / 2 : 2.0f + i * 1.7f + h / 2);  // radius, height, centre
   };
-  for (int i = 0; i < tiers; ++i)
-    mesh->Append(*MeshBuilder::Cylinder(tier(i).x, 0.0f, tier(i).y, sides), At({0, tier(i).z, 0}), 1);
+  for (const glm::mat4& tree : kPair)
+    for (int i = 0; i < tiers; ++i)
+      mesh->Append(*MeshBuilder::Cylinder(tier(i).x, 0.0f, tier(i).y, sides), tree * At({0, tier(i).z, 0}), 1);
   // Snow covers the upper half of each tier, a hair outside the needles.
-  for (int i = 0; snowy && i < tiers; ++i) {
-    const glm::vec3 t = tier(i);
-    mesh->Append(*MeshBuilder::Cylinder(t.x * 0.58f, 0.0f, t.y * 0.58f, sides), At({0, t.z + t.y * 0.21f + 0.05f, 0}, glm::vec3(1.05f)), 2);
-  }
+  // The far model's single cone stands for three tiers: less of it is white.
+  const float share = far ? 0.4f : 0.58f;
+  for (const glm::mat4& tree : kPair)
+    for (int i = 0; snowy && i < tiers; ++i) {
+      const glm::vec3 t = tier(i);
+      mesh->Append(*MeshBuilder::Cylinder(t.x * share, 0.0f, t.y * share, sides),
+                   tree * At({0, t.z + t.y * (0.5f - share / 2) + 0.05f, 0}, glm::vec3(1.05f)), 2);
+    }
   return mesh;
 }
 
 MeshPtr Broadleaf(bool far) {
   auto mesh = std::make_shared<Mesh>(far ? "BroadleafFar" : "Broadleaf");
-  mesh->Append(*MeshBuilder::Cylinder(0.28f, 0.2f, 2.8f, far ? 4 : 6), At({0, 1.4f, 0}), 0);
-  if (far) {
-    mesh->Append(*MeshBuilder::Sphere(2.3f, 6, 4), At({0.2f, 4.0f, 0}, {1.1f, 0.9f, 1.0f}), 1);
-    return mesh;
+  for (const glm::mat4& tree : kPair)
+    mesh->Append(*MeshBuilder::Cylinder(0.28f, 0.2f, 2.8f, far ? 4 : 6), tree * At({0, 1.4f, 0}), 0);
+  for (const glm::mat4& tree : kPair) {
+    if (far) {
+      mesh->Append(*MeshBuilder::Sphere(2.3f, 6, 4), tree * At({0.2f, 4.0f, 0}, {1.1f, 0.9f, 1.0f}), 1);
+      continue;
+    }
+    mesh->Append(*MeshBuilder::Sphere(2.1f, 9, 6), tree * At({0, 4.1f, 0}, {1.0f, 0.85f, 1.0f}), 1);
+    mesh->Append(*MeshBuilder::Sphere(1.4f, 8, 5), tree * At({1.0f, 3.4f, 0.4f}), 1);
+    mesh->Append(*MeshBuilder::Sphere(1.2f, 8, 5), tree * At({-0.8f, 3.6f, -0.5f}), 1);
   }
-  mesh->Append(*MeshBuilder::Sphere(2.1f, 9, 6), At({0, 4.1f, 0}, {1.0f, 0.85f, 1.0f}), 1);
-  mesh->Append(*MeshBuilder::Sphere(1.4f, 8, 5), At({1.0f, 3.4f, 0.4f}), 1);
-  mesh->Append(*MeshBuilder::Sphere(1.2f, 8, 5), At({-0.8f, 3.6f, -0.5f}), 1);
   return mesh;
 }
 
@@ -127,7 +140,8 @@ MeshPtr Nothing(int subMeshes) {
 }
 
 struct Meshes {
-  MeshPtr pine = Pine(false, false), snowPine = Pine(true, false), pineFar = Pine(false, true);
+  MeshPtr pine = Pine(false, false), pineFar = Pine(false, true);
+  MeshPtr snowPine = Pine(true, false), snowPineFar = Pine(true, true);
   MeshPtr broadleaf = Broadleaf(false), broadleafFar = Broadleaf(true);
   MeshPtr bush = Bush(), cactus = Cactus(false), cactusFar = Cactus(true);
   MeshPtr deadTree = DeadTree(false), deadTreeFar = DeadTree(true);
@@ -185,10 +199,10 @@ PlantKit::PlantKit(const Location& l) {
   auto needles = Paint("Needles", p.needles, grain), leaves = Paint("Leaves", p.leaves, grain);
   auto rock = Paint("Rock", p.rock, SurfaceTextures::Get("rock", glm::vec3(1.0f)));
   const bool snowy = l.id == "snow";
-  PlantModel pine{snowy ? m.snowPine : m.pine, m.pineFar, 32, {bark, needles}, 0.8f, 1.4f};
+  PlantModel pine{snowy ? m.snowPine : m.pine, snowy ? m.snowPineFar : m.pineFar, 45, {bark, needles}, 0.8f, 1.4f, 2};
   if (snowy) pine.materials.push_back(Paint("Snow", p.snow));
   models_.emplace_back("pine", pine);
-  models_.emplace_back("broadleaf", PlantModel{m.broadleaf, m.broadleafFar, 32, {bark, leaves}, 0.8f, 1.3f});
+  models_.emplace_back("broadleaf", PlantModel{m.broadleaf, m.broadleafFar, 45, {bark, leaves}, 0.8f, 1.3f, 2});
   models_.emplace_back("bush", PlantModel{m.bush, m.hidden, 90, {Paint("Bush", p.bush, grain)}, 0.6f, 1.4f, 2});
   models_.emplace_back("cactus", PlantModel{m.cactus, m.cactusFar, 45, {Paint("Cactus", p.cactus, grain)}, 0.7f, 1.3f});
   models_.emplace_back("deadtree", PlantModel{m.deadTree, m.deadTreeFar, 45, {Paint("DeadWood", p.dead, grain)}, 0.8f, 1.3f});

@@ -26,6 +26,8 @@ Band BandOf(const std::string& kind) {
   if (kind == "grass") return {0.5f, 12.0f};
   if (kind == "bush") return {1.5f, 35.0f};
   if (kind == "rock") return {2.0f, VegetationPlanter::kTreeBand};
+  // Paired trees reach up to 4.5 m from their object's spot.
+  if (kind == "pine" || kind == "broadleaf") return {7.0f, VegetationPlanter::kTreeBand};
   return {3.5f, VegetationPlanter::kTreeBand};
 }
 
