@@ -1,8 +1,9 @@
 // The render demo: opens a window and drives the demo scene with a fixed
 // 60 Hz game clock. --frames N stops after N frames, --screenshot FILE saves
-// the last one, --timings prints frame times (GPU work included).
+// the last one, --timings prints frame times (GPU work included),
+// --fixed-scale turns dynamic resolution off, --no-hud leaves the HUD out.
 //   render_demo [--frames N] [--screenshot FILE.png] [--timings] [--quality 0|1|2]
-//               [--window WxH] [--fullscreen] [--gles]
+//               [--window WxH] [--fullscreen] [--gles] [--fixed-scale] [--no-hud]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,7 @@ struct Args {
   long frames = 0;
   std::string screenshot;
   bool timings = false;
+  bool hud = true;
   tf::RenderOptions render;
 };
 
@@ -46,6 +48,10 @@ bool Parse(int argc, char** argv, Args& args) {
     } else if (a == "--window") {
       const char* v = value();
       if (!v || std::sscanf(v, "%dx%d", &args.render.window.width, &args.render.window.height) != 2) return false;
+    } else if (a == "--fixed-scale") {
+      args.render.dynamicResolution = false;
+    } else if (a == "--no-hud") {
+      args.hud = false;
     } else if (a == "--timings") {
       args.timings = true;
     } else if (a == "--fullscreen") {
@@ -66,7 +72,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, args)) {
     std::fprintf(stderr,
                  "usage: render_demo [--frames N] [--screenshot FILE.png] [--timings] [--quality 0|1|2] "
-                 "[--window WxH] [--fullscreen] [--gles]\n");
+                 "[--window WxH] [--fullscreen] [--gles] [--fixed-scale] [--no-hud]\n");
     return 2;
   }
   args.render.window.title = "Trailfire render demo";
@@ -81,7 +87,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   tf::demo::DemoSceneObjects scene = tf::demo::DemoScene::Build();
-  tf::demo::DemoHud::Build(scene.leadTruck);
+  if (args.hud) tf::demo::DemoHud::Build(scene.leadTruck);
   std::printf("render_demo: %d trees, quality %s\n", scene.trees, tf::QualitySettings::levelName().c_str());
 
   using Clock = std::chrono::steady_clock;
