@@ -1,5 +1,7 @@
 #include "content/LocationLooks.h"
 
+#include <algorithm>
+
 #include "content/SurfaceTextures.h"
 #include "platform/render/SkyPresets.h"
 

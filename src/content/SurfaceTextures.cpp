@@ -59,7 +59,7 @@ glm::vec3 Ripples(float u, float v, int x, int y) {
   return Grey(0.95f + 0.08f * wave + 0.05f * Fbm(u, v, 8, 2, 2.0f) + 0.04f * (Hash(x, y, 4) - 0.5f));
 }
 
-// Across u the road: two darker, smoother wheel ruts and a grassy-free crown.
+// Across u the road: two darker wheel ruts, pebbles between them.
 glm::vec3 Tracks(float u, float v, int x, int y) {
   const float wobble = 0.02f * Fbm(0.5f, v, 4, 2, 3.0f);
   auto rut = [&](float centre) { return std::exp(-std::pow((u - centre - wobble) / 0.06f, 2.0f)); };

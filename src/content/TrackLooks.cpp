@@ -1,6 +1,8 @@
 #include "content/TrackLooks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 
