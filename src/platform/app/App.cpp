@@ -10,6 +10,7 @@
 #include "platform/ads/DesktopAds.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -138,6 +139,7 @@ std::string App::CreateSystems() {
   if (hasWindow_) adLayer = [renderer] { return &renderer->overlay(); };
   InstallDesktopAds(*engine_, {}, adLayer);
   engine_->AddSystem(std::make_unique<AudioSystem>(!options_.headless));
+  SoundBank::Prepare();
   RegisterAutopilotCommand();
   return LoadScript();
 }

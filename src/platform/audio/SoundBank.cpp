@@ -1,7 +1,9 @@
 #include "platform/audio/SoundBank.h"
 
 #include <functional>
+#include <future>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -30,19 +32,46 @@ const std::vector<Recipe>& Recipes() {
   return recipes;
 }
 
+using Clip = std::shared_ptr<const AudioClip>;
+
+struct Bank {
+  std::mutex mutex;
+  std::map<std::string, std::shared_future<Clip>, std::less<>> clips;
+};
+
+Bank& TheBank() {
+  static Bank bank;
+  return bank;
+}
+
+std::shared_future<Clip> Build(const Recipe& r, std::launch policy) {
+  return std::async(policy, [&r] { return AudioClip::FromFloats(std::string(r.entry.name), r.make(), Synth::kSampleRate); })
+      .share();
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> SoundBank::Get(std::string_view name) {
-  static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> built;
-  if (auto it = built.find(name); it != built.end()) return it->second;
-  for (const Recipe& r : Recipes()) {
-    if (r.entry.name != name) continue;
-    auto clip = AudioClip::FromFloats(std::string(name), r.make(), Synth::kSampleRate);
-    built.emplace(std::string(name), clip);
-    return clip;
+  std::shared_future<Clip> clip;
+  {
+    std::lock_guard lock(TheBank().mutex);
+    auto& clips = TheBank().clips;
+    if (auto it = clips.find(name); it != clips.end()) {
+      clip = it->second;
+    } else {
+      for (const Recipe& r : Recipes())
+        if (r.entry.name == name) clip = clips.emplace(std::string(name), Build(r, std::launch::deferred)).first->second;
+    }
   }
+  if (clip.valid()) return clip.get();  // outside the lock: it may take a while
   Log("SoundBank: no clip named '" + std::string(name) + "'");
   return nullptr;
+}
+
+void SoundBank::Prepare() {
+  std::lock_guard lock(TheBank().mutex);
+  for (const Recipe& r : Recipes())
+    if (!TheBank().clips.contains(r.entry.name)) TheBank().clips.emplace(std::string(r.entry.name), Build(r, std::launch::async));
 }
 
 const std::vector<SoundBank::Entry>& SoundBank::entries() {
