@@ -1,10 +1,11 @@
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "TrackFixture.h"
+#include "VolumeCounter.h"
 #include "content/ContentLibrary.h"
 #include "content/Route.h"
 #include "content/TrackBuilder.h"
@@ -27,10 +28,8 @@ namespace {
 
 using namespace track_layers;
 
-const ContentLibrary& Shipped() {
-  static const ContentLibrary lib = ContentLibrary::Load(TRAILFIRE_DATA_DIR);
-  return lib;
-}
+using testing::Shipped;
+using testing::VolumeCounter;
 
 std::map<std::string, int> TagCounts(const BuiltTrack& t) {
   std::map<std::string, int> counts;
@@ -44,31 +43,12 @@ struct Entered : Component {
   std::vector<std::string>* names;
 };
 
-// Counts the track volumes a truck drives through, by tag, each volume once
-// (the truck's wheels and body each report their own entry).
-struct VolumeCounter : Component {
-  explicit VolumeCounter(std::map<std::string, int>* counts) : counts(counts) {}
-  void OnTriggerEnter(Collider& other) override {
-    if (seen.insert(&other.gameObject()).second) ++(*counts)[other.gameObject().tag()];
-  }
-  std::map<std::string, int>* counts;
-  std::set<const GameObject*> seen;
-};
-
-class TrackBuilderTest : public ::testing::Test {
+class TrackBuilderTest : public testing::TrackFixture {
  protected:
-  TrackBuilderTest() { engine.AddSystem(std::make_unique<PhysicsSystem>()); }
   BuiltTrack Build(int n) {
     const LevelContent& l = *Shipped().level(n);
     return TrackBuilder::Build(l, &Shipped().locations().locations[static_cast<size_t>(l.location)]);
   }
-  void Step(int steps) {
-    for (int i = 0; i < steps; ++i) engine.RunFrame(0.02f);
-  }
-
-  std::vector<std::string> entered;  // outlive the engine
-  std::map<std::string, int> volumes;
-  Engine engine;
 };
 
 TEST_F(TrackBuilderTest, LapRaceHasLapVolumesMarkersRoutesAndResetPoints) {

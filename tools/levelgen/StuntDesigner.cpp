@@ -16,13 +16,21 @@ struct ObstacleKind {
   const char* kind;
   const char* tag;
   double length, height;
+  double across;  // m the course builder makes it across the road
 };
 
 // What a stretch of course can hold; strike obstacles get commoner later on.
 constexpr ObstacleKind kObstacles[] = {
-    {"ramp", "Untagged", 9, 1.4},      {"bumps", "Untagged", 14, 0.4}, {"container", "stuntobj", 6, 2.6},
-    {"tyrestack", "stuntobj", 2, 1.2}, {"pipe", "stuntobj", 4, 1.0},   {"barrier", "Fence", 12, 1.1},
-    {"barrier", "stuntfence", 16, 1.0}};
+    {"ramp", "Untagged", 9, 1.4, 0},      {"bumps", "Untagged", 14, 0.4, 0}, {"container", "stuntobj", 6, 2.6, 2.4},
+    {"tyrestack", "stuntobj", 2, 1.2, 2}, {"pipe", "stuntobj", 4, 1.0, 1},   {"barrier", "Fence", 12, 1.1, 0.5},
+    {"barrier", "stuntfence", 16, 1.0, 0.5}};
+
+// Strike obstacles stand beside a lane down the centre line, so a truck that
+// holds its line gets through; the lane narrows on later courses.
+double StrikeOffset(const ObstacleKind& k, double t, Rng& rng) {
+  const double halfLane = Lerp(2.6, 2.1, t);
+  return rng.Sign() * (halfLane + k.across / 2 + rng.Range(0, 0.4));
+}
 
 void PlaceObstacles(StuntLevel& s, double length, double t, Rng& rng) {
   const double step = Lerp(70, 38, t);
@@ -30,7 +38,10 @@ void PlaceObstacles(StuntLevel& s, double length, double t, Rng& rng) {
     const int pick = rng.Chance(Lerp(0.35, 0.65, t)) ? rng.Int(2, 4) : rng.Int(0, 6);
     const ObstacleKind& k = kObstacles[pick];
     const bool edge = std::string(k.kind) == "barrier";
-    const double offset = edge ? rng.Sign() * (s.width / 2 + 0.5) : rng.Range(-0.3, 0.3) * s.width;
+    const bool strike = std::string(k.tag) == "stuntobj";
+    // Ramps and bumps span that lane: one met with one side of the truck only
+    // lifts that side and rolls it.
+    const double offset = edge ? rng.Sign() * (s.width / 2 + 0.5) : strike ? StrikeOffset(k, t, rng) : 0.0;
     s.obstacles.push_back({k.tag, k.kind, {Round1(d), Round1(offset)}, k.length, k.height});
   }
   // Reset fences close off the course's edges on its last third.

@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <cstdio>
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+
+#include "TrackFixture.h"
+#include "VolumeCounter.h"
+#include "content/Route.h"
+#include "content/TrackBuilder.h"
+#include "content/TrackLayers.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/TruckBuilder.h"
+#include "platform/vehicle/WaypointContainer.h"
+
+namespace tf {
+namespace {
+
+using testing::Shipped;
+using testing::VolumeCounter;
+
+constexpr double kWaypointSpacing = 10;  // m
+constexpr double kMinAverageSpeed = 5;   // m/s from spawn to finish
+constexpr float kLongestStall = 10;      // s without reaching a waypoint
+constexpr float kPutBackJump = 6;        // m in one step: the driver was put back on the route
+
+// The course's centre line from the spawn to a little past the finish line,
+// so the driver is still at speed when it crosses.
+WaypointContainer* CentreLine(const StuntLevel& s, const BuiltTrack& t) {
+  const Route route(s.points, false);
+  auto* line = GameObject::Create("StuntLine", &t.root->transform())->AddComponent<WaypointContainer>();
+  line->closed = false;
+  const double end = std::min(route.length(), s.finishDistance + 15);
+  for (double d = s.spawn.distance + kWaypointSpacing; d < end; d += kWaypointSpacing)
+    line->AddWaypoint(glm::vec3(route.PointAt(d)));
+  line->AddWaypoint(glm::vec3(route.PointAt(end)));
+  return line;
+}
+
+struct StuntRun {
+  float seconds = 0;
+  float longestStall = 0;
+  int putBacks = 0;
+  bool finished = false;
+};
+
+class StuntDriveTest : public testing::TrackFixture {
+ protected:
+  StuntRun Drive(const StuntLevel& s) {
+    const BuiltTrack t = TrackBuilder::BuildStunt(s, &Shipped().locations().locations[1]);
+    GameObject* truck = BuildTruck({}, "Player");
+    truck->transform().SetPositionAndRotation(t.playerSpawnPoint->position(), t.playerSpawnPoint->rotation());
+    truck->SetLayerRecursively(track_layers::TruckLayer(0));
+    volumes.clear();
+    truck->AddComponent<VolumeCounter>(&volumes);
+    auto* ai = truck->AddComponent<AIDriver>();
+    ai->SetRoute(CentreLine(s, t), 0);
+    const int budget = static_cast<int>((s.finishDistance - s.spawn.distance) / kMinAverageSpeed / 0.02);
+    StuntRun run;
+    glm::vec3 last = truck->transform().position();
+    for (int step = 0; step < budget && !run.finished; ++step) {
+      Step(1);
+      const glm::vec3 now = truck->transform().position();
+      run.putBacks += glm::distance(now, last) > kPutBackJump;
+      last = now;
+      run.longestStall = std::max(run.longestStall, ai->secondsSinceProgress());
+      run.seconds = (step + 1) * 0.02f;
+      run.finished = volumes["stuntfinishline"] >= 1;
+    }
+    Destroy(truck);
+    Destroy(t.root);
+    Step(1);
+    return run;
+  }
+};
+
+// A computer truck on the plain centre line gets from the spawn through every
+// obstacle to the finish line of every course, under its own power: no
+// obstacle blocks the way, no ramp or gap is beyond it.
+TEST_F(StuntDriveTest, ComputerTruckFinishesEveryStuntCourse) {
+  const std::vector<StuntLevel>& courses = Shipped().stuntLevels();
+  ASSERT_EQ(courses.size(), 21u);
+  for (size_t n = 0; n < courses.size(); ++n) {
+    const StuntRun run = Drive(courses[n]);
+    EXPECT_TRUE(run.finished) << "course " << n << ": not at the finish after " << run.seconds << " s";
+    EXPECT_LE(run.longestStall, kLongestStall) << "course " << n;
+    EXPECT_EQ(run.putBacks, 0) << "course " << n << ": the driver was put back on the route";
+    std::printf("stunt course %zu: %.0f m in %.1f s, longest stall %.1f s, put back %d\n", n,
+                courses[n].finishDistance - courses[n].spawn.distance, run.seconds, run.longestStall, run.putBacks);
+  }
+}
+
+}  // namespace
+}  // namespace tf
