@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RainEffect.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -245,7 +246,7 @@ void GManger::QualityCheckSettings() {
     default: return;
   }
   if (Rainobj)
-    if (auto* particles = Rainobj->GetComponent<ParticleSystem>()) particles->emissionScale = rain;
+    if (auto* shower = Rainobj->GetComponent<RainEffect>()) shower->intensity = rain;
   VehicleSettings::Get().noParticleEffects = !effects;
   VehicleSettings::Get().noSkidmarks = !effects;
 }

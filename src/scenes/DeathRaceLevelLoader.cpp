@@ -1,20 +1,17 @@
 #include "scenes/DeathRaceLevelLoader.h"
 
 #include "content/ContentLibrary.h"
+#include "content/LocationAtmosphere.h"
 #include "content/TrackBuilder.h"
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
 #include "platform/render/Light.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/SkyPresets.h"
+#include "platform/render/RainEffect.h"
 #include "platform/store/PlayerPrefs.h"
 #include "vehicles/Damageable.h"
 
 namespace tf {
 namespace {
-
-glm::vec4 Opaque(glm::vec3 colour) { return {colour, 1.0f}; }
 
 void MakeBreakable(const BuiltTrack::Breakable& prop) {
   auto* damageable = prop.object->AddComponent<Damageable>();
@@ -56,21 +53,9 @@ void DeathRaceLevelLoader::Start() {
 }
 
 void DeathRaceLevelLoader::DressFor(const Location& location) {
-  if (sun) {
-    sun->transform().SetLocalEulerAngles(
-        {static_cast<float>(location.sunElevation), static_cast<float>(location.sunAzimuth), 0});
-    sun->color = Opaque(location.sunColour);
-    sun->intensity = static_cast<float>(location.lightIntensity);
-  }
-  RenderSettings::ambientSkyColor = Opaque(location.ambient);
-  RenderSettings::ambientGroundColor = Opaque(location.ambient * 0.55f);
-  RenderSettings::fogColor = Opaque(location.fogColour);
-  RenderSettings::fogStartDistance = static_cast<float>(location.fogStart);
-  RenderSettings::fogEndDistance = static_cast<float>(location.fogEnd);
-  RenderSettings::skybox = SkyPresets::Create(Opaque(location.skyTop), Opaque(location.skyHorizon),
-                                              Opaque(location.ground.colour), 1.0f, location.rain ? 0.8f : 0.3f);
+  LocationAtmosphere::Apply(location, sun.get());
   if (rain) {
-    if (auto* drops = rain->GetComponent<ParticleSystem>()) drops->emissionScale = static_cast<float>(location.rainIntensity);
+    if (auto* shower = rain->GetComponent<RainEffect>()) shower->intensity = static_cast<float>(location.rainIntensity);
     rain->SetActive(location.rain);
   }
 }

@@ -11,13 +11,13 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/ParticlePresets.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/RainEffect.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/TextureGenerator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CameraFarScript.h"
 #include "scenes/DeathRaceHud.h"
 #include "scenes/DeathRaceLevelLoader.h"
 #include "scenes/DeathRaceLevels.h"
@@ -48,7 +48,7 @@ void BuildEnvironment(GameObject& root, DeathRaceLevelLoader& loader, GManger& g
   RenderSettings::sun = light;
   loader.sun = light;
   GameObject* rain = GameObject::Create("Rainobj", &root.transform());
-  rain->AddComponent<ParticleSystem>(ParticlePresets::Rain());
+  rain->AddComponent<RainEffect>();
   rain->SetActive(false);
   gm.Rainobj = rain;
   loader.rain = rain;
@@ -69,12 +69,13 @@ Camera* BuildCameraRig(GameObject& root, const char* name, float depth, Ref<Chas
 void BuildCameras(GameObject& root, GManger& gm) {
   Camera* follow = BuildCameraRig(root, "Rcam", 0, gm.Rcam);
   follow->gameObject().AddComponent<AudioListener>();
+  follow->gameObject().AddComponent<CameraFarScript>();
   // The follow camera takes over when the introduction ends.
   follow->SetEnabled(false);
   BuildCameraRig(root, "animcam", 1, gm.animcam);
-  ChaseCamera* chase = gm.Rcam.get();
   // Rain falls round the player's view.
-  if (gm.Rainobj) gm.Rainobj->transform().SetParent(&chase->transform(), false);
+  if (gm.Rainobj)
+    if (auto* shower = gm.Rainobj->GetComponent<RainEffect>()) shower->camera = follow;
 }
 
 AudioSource* Source(GameObject& parent, const char* name, bool music) {

@@ -5,6 +5,7 @@
 #include "gameplay/LevelProgress.h"
 #include "platform/device/Device.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RainEffect.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -276,7 +277,7 @@ TEST_F(LevelManagerFixture, DeviceClassSetsRainAndEffects) {
     bool noEffects;
   } cases[] = {{1, 0.3f, true}, {3, 0.7f, true}, {4, 1.0f, false}, {-1, 1.0f, false}, {2, 1.0f, false}};
   GameObject* rain = GameObject::Create("Rainobj");
-  auto* drops = rain->AddComponent<ParticleSystem>();
+  auto* shower = rain->AddComponent<RainEffect>();
   gm->Rainobj = rain;
   for (const Case& c : cases) {
     if (c.tier < 0)
@@ -284,7 +285,7 @@ TEST_F(LevelManagerFixture, DeviceClassSetsRainAndEffects) {
     else
       PlayerPrefs::SetInt("LowerDvc", c.tier);
     gm->QualityCheckSettings();
-    EXPECT_FLOAT_EQ(drops->emissionScale, c.rain) << c.tier;
+    EXPECT_FLOAT_EQ(shower->intensity, c.rain) << c.tier;
     EXPECT_EQ(VehicleSettings::Get().noParticleEffects, c.noEffects) << c.tier;
     EXPECT_EQ(VehicleSettings::Get().noSkidmarks, c.noEffects) << c.tier;
   }
