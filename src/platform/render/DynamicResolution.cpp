@@ -11,10 +11,13 @@ constexpr std::array<float, 6> kSteps{1.0f, 0.85f, 0.75f, 0.67f, 0.6f, 0.5f};
 // expected to stay this far under it.
 constexpr float kDownMargin = 1.1f;
 constexpr float kUpMargin = 0.85f;
+// A step down must take at least this share off the frame to be kept.
+constexpr float kWorthwhileGain = 0.1f;
 
 }  // namespace
 
 float DynamicResolution::Update(float frameMs, float minScale, float maxScale) {
+  if (floorFrames_ > 0 && --floorFrames_ > 0) minScale = std::max(minScale, floor_);
   minScale = std::min(minScale, maxScale);
   // One stall (a loading hitch, a window drag) must not drag the scale down by itself.
   frameMs = std::min(frameMs, budgetMs_ * 3.0f);
@@ -34,12 +37,24 @@ float DynamicResolution::Update(float frameMs, float minScale, float maxScale) {
     --settle_;
     return scale_;
   }
+  if (downFrom_ > 0.0f) {
+    float from = downFrom_;
+    downFrom_ = 0.0f;
+    if (averageMs_ > downFromMs_ * (1.0f - kWorthwhileGain) && from <= maxScale + 1e-3f) {
+      floor_ = from;
+      floorFrames_ = kFloorFrames;
+      Change(from);
+      return scale_;
+    }
+  }
   // Most of a frame's cost grows with its pixels.
   auto expectedMs = [&](float scale) { return averageMs_ * (scale * scale) / (scale_ * scale_); };
   if (averageMs_ > budgetMs_ * kDownMargin && at + 1 < count) {
     // Far over budget: several steps at once, to the first that should fit.
     std::size_t to = at + 1;
     while (to + 1 < count && expectedMs(allowed[to]) > budgetMs_) ++to;
+    downFrom_ = scale_;
+    downFromMs_ = averageMs_;
     Change(allowed[to]);
   } else if (at > 0 && expectedMs(allowed[at - 1]) < budgetMs_ * kUpMargin) {
     Change(allowed[at - 1]);
