@@ -39,13 +39,16 @@ struct Bank {
   std::map<std::string, std::shared_future<Clip>, std::less<>> clips;
 };
 
+// The recipes are made first so that they outlive the bank, whose futures
+// wait for any clip still being built when the program exits.
 Bank& TheBank() {
+  (void)Recipes();
   static Bank bank;
   return bank;
 }
 
 std::shared_future<Clip> Build(const Recipe& r, std::launch policy) {
-  return std::async(policy, [&r] { return AudioClip::FromFloats(std::string(r.entry.name), r.make(), Synth::kSampleRate); })
+  return std::async(policy, [r] { return AudioClip::FromFloats(std::string(r.entry.name), r.make(), Synth::kSampleRate); })
       .share();
 }
 
