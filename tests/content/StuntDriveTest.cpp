@@ -22,7 +22,7 @@ using testing::Shipped;
 using testing::VolumeCounter;
 
 constexpr double kWaypointSpacing = 10;  // m
-constexpr double kMinAverageSpeed = 5;   // m/s from spawn to finish
+constexpr double kMinAverageSpeed = 10;  // m/s from spawn to finish
 constexpr float kLongestStall = 10;      // s without reaching a waypoint
 constexpr float kPutBackJump = 6;        // m in one step: the driver was put back on the route
 

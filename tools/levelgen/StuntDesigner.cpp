@@ -1,6 +1,7 @@
 #include "StuntDesigner.h"
 
 #include <cmath>
+#include <string>
 
 #include "CentreLine.h"
 #include "Rng.h"
@@ -21,9 +22,14 @@ struct ObstacleKind {
 
 // What a stretch of course can hold; strike obstacles get commoner later on.
 constexpr ObstacleKind kObstacles[] = {
-    {"ramp", "Untagged", 9, 1.4, 0},      {"bumps", "Untagged", 14, 0.4, 0}, {"container", "stuntobj", 6, 2.6, 2.4},
+    {"ramp", "Untagged", 12, 0.8, 0},      {"bumps", "Untagged", 14, 0.4, 0}, {"container", "stuntobj", 6, 2.6, 2.4},
     {"tyrestack", "stuntobj", 2, 1.2, 2}, {"pipe", "stuntobj", 4, 1.0, 1},   {"barrier", "Fence", 12, 1.1, 0.5},
     {"barrier", "stuntfence", 16, 1.0, 0.5}};
+
+constexpr double kRampRunOut = 90;  // m after a ramp's foot kept free for the landing
+// Ramps rise from their listed height to this on the last course; much
+// steeper over 12 m and a truck at full speed lands nose first and spins.
+constexpr double kRampHeightLast = 1.3;
 
 // Strike obstacles stand beside a lane down the centre line, so a truck that
 // holds its line gets through; the lane narrows on later courses.
@@ -42,7 +48,10 @@ void PlaceObstacles(StuntLevel& s, double length, double t, Rng& rng) {
     // Ramps and bumps span that lane: one met with one side of the truck only
     // lifts that side and rolls it.
     const double offset = edge ? rng.Sign() * (s.width / 2 + 0.5) : strike ? StrikeOffset(k, t, rng) : 0.0;
-    s.obstacles.push_back({k.tag, k.kind, {Round1(d), Round1(offset)}, k.length, k.height});
+    const bool ramp = std::string(k.kind) == "ramp";
+    const double height = ramp ? Round1(Lerp(k.height, kRampHeightLast, t)) : k.height;
+    s.obstacles.push_back({k.tag, k.kind, {Round1(d), Round1(offset)}, k.length, height});
+    if (ramp) d += kRampRunOut - step;
   }
   // Reset fences close off the course's edges on its last third.
   for (double d = length * 0.66; d < s.finishDistance - 40; d += 120)
