@@ -16,6 +16,7 @@ void BM_DemoSceneFrame(benchmark::State& state) {
   tf::Engine engine;
   tf::RenderOptions options;
   options.finishEachFrame = true;  // count the rasteriser's work, not just queuing it
+  options.dynamicResolution = state.range(0) != 0;
   auto* renderer = static_cast<tf::RenderSystem*>(engine.AddSystem(std::make_unique<tf::RenderSystem>(options)));
   if (renderer->headless()) {
     state.SkipWithError(("no display: " + renderer->startError()).c_str());
@@ -27,9 +28,11 @@ void BM_DemoSceneFrame(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["triangles"] = static_cast<double>(renderer->stats().triangles);
   state.counters["drawCalls"] = renderer->stats().drawCalls;
+  state.counters["renderScale"] = renderer->renderScale();
   tf::RenderSettings::Reset();
 }
-BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+// Argument: dynamic resolution off (the level's fixed scale) or on.
+BENCHMARK(BM_DemoSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
 
 void BM_RainSimulation(benchmark::State& state) {
   tf::Engine engine;
