@@ -135,7 +135,9 @@ float RenderSystem::ChooseRenderScale() {
   lastRender_ = now;
   if (!options_.dynamicResolution) return QualitySettings::renderScale();
   if (first) return std::min(resolution_.scale(), QualitySettings::renderScale());
-  return resolution_.Update(frameMs, QualitySettings::minRenderScale(), QualitySettings::renderScale());
+  float scale = resolution_.Update(frameMs, QualitySettings::minRenderScale(), QualitySettings::renderScale());
+  // Pictures for scripts, tests and portraits are taken at the level's own scale, whatever the load.
+  return screenshotPending() ? QualitySettings::renderScale() : scale;
 }
 
 void RenderSystem::DrawScene() {

@@ -23,7 +23,8 @@ struct RenderOptions {
   // glFinish before each swap, so frame timings include the GPU's work.
   bool finishEachFrame = false;
   // Lowers the scene's render scale, down to the quality level's minimum,
-  // while frames take longer than 60 fps allows. Off: always the level's scale.
+  // while frames take longer than 60 fps allows (screenshot frames excepted).
+  // Off: always the level's scale.
   bool dynamicResolution = true;
 };
 
