@@ -10,7 +10,7 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material>
   SetSharedMaterial(std::move(material));
 }
 
-MeshRenderer::~MeshRenderer() { LiveList<MeshRenderer>::Remove(this); }
+MeshRenderer::~MeshRenderer() { LiveList<MeshRenderer, false>::Remove(this); }
 
 void MeshRenderer::SetLod(std::shared_ptr<Mesh> farMesh, float distance) {
   lodMesh_ = std::move(farMesh);
@@ -73,8 +73,8 @@ const Bounds& MeshRenderer::bounds() const {
   return bounds_;
 }
 
-const std::vector<MeshRenderer*>& MeshRenderer::all() { return LiveList<MeshRenderer>::items(); }
-void MeshRenderer::OnEnable() { LiveList<MeshRenderer>::Add(this); }
-void MeshRenderer::OnDisable() { LiveList<MeshRenderer>::Remove(this); }
+const std::vector<MeshRenderer*>& MeshRenderer::all() { return LiveList<MeshRenderer, false>::items(); }
+void MeshRenderer::OnEnable() { LiveList<MeshRenderer, false>::Add(this); }
+void MeshRenderer::OnDisable() { LiveList<MeshRenderer, false>::Remove(this); }
 
 }  // namespace tf
