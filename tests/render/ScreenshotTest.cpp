@@ -201,3 +201,7 @@ TEST(Screenshot, DemoHudDrawsWidgetsAndBothScripts) {
 
 }  // namespace
 }  // namespace tf
+
+// Mesa's GL drivers keep allocations until the process exits; in sanitizer
+// builds that would read as leaks of ours.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
