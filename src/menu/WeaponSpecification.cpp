@@ -18,14 +18,14 @@ WeaponSpecsResult LoadWeaponSpecifications(const std::filesystem::path& weaponsF
   if (errors.count() > 0) return result;
   for (int i = 0; i < kWeaponCount; ++i) {
     const WeaponEntry& entry = catalog.weapons[static_cast<size_t>(i)];
-    WeaponSpecification& spec = result.weapons[static_cast<size_t>(i)];
-    spec.Price = entry.price;
-    spec.bullets = entry.firstRunAmmo;
-    spec.Name = entry.name;
-    spec.Damage = entry.damage;
-    spec.FireRate = entry.fireRate;
-    spec.Firelength = entry.range;
-    spec.AmmoLimit = entry.ammoLimit;
+    WeaponSpecification& weapon = result.weapons[static_cast<size_t>(i)];
+    weapon.Price = entry.price;
+    weapon.bullets = entry.firstRunAmmo;
+    weapon.Name = entry.name;
+    weapon.Damage = entry.damage;
+    weapon.FireRate = entry.fireRate;
+    weapon.Firelength = entry.range;
+    weapon.AmmoLimit = entry.ammoLimit;
   }
   return result;
 }
