@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/render/VertexArrays.h"
+
 namespace tf {
 namespace {
 
@@ -52,15 +54,10 @@ const GpuCache::GpuMesh& GpuCache::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     glBindVertexArray(e.gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, e.gpu.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.gpu.ebo);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    SetFloatAttributes(sizeof(Vertex), {{3, offsetof(Vertex, position)},
+                                        {3, offsetof(Vertex, normal)},
+                                        {2, offsetof(Vertex, uv)},
+                                        {4, offsetof(Vertex, color)}});
     for (int i = 0; i < 4; ++i) {
       glEnableVertexAttribArray(4 + i);
       glVertexAttribDivisor(4 + i, 1);

@@ -6,31 +6,21 @@
 
 #include "platform/core/Screen.h"
 #include "platform/render/ShaderSources.h"
+#include "platform/render/VertexArrays.h"
 
 namespace tf {
 
-OverlayRenderer::~OverlayRenderer() {
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
-}
+OverlayRenderer::~OverlayRenderer() { DeleteVertexArray(vao_, vbo_); }
 
 bool OverlayRenderer::Init(bool gles, std::string& error) {
   if (!program_.Build("overlay", ShaderSources::kOverlayVertex, ShaderSources::kOverlayFragment, gles, error))
     return false;
   program_.Use();
   program_.Set("uTex", 0);
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  const GLsizei stride = sizeof(OverlayVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
-  glBindVertexArray(0);
+  CreateVertexArray(vao_, vbo_, sizeof(OverlayVertex),
+                    {{2, offsetof(OverlayVertex, position)},
+                     {2, offsetof(OverlayVertex, uv)},
+                     {4, offsetof(OverlayVertex, color)}});
   return true;
 }
 

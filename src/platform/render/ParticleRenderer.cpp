@@ -8,31 +8,21 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShaderSources.h"
 #include "platform/render/TextureGenerator.h"
+#include "platform/render/VertexArrays.h"
 
 namespace tf {
 
-ParticleRenderer::~ParticleRenderer() {
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
-}
+ParticleRenderer::~ParticleRenderer() { DeleteVertexArray(vao_, vbo_); }
 
 bool ParticleRenderer::Init(bool gles, std::string& error) {
   if (!program_.Build("particles", ShaderSources::kParticleVertex, ShaderSources::kParticleFragment, gles, error))
     return false;
   program_.Use();
   program_.Set("uTex", 0);
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  const GLsizei stride = sizeof(QuadVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, color)));
-  glBindVertexArray(0);
+  CreateVertexArray(vao_, vbo_, sizeof(QuadVertex),
+                    {{3, offsetof(QuadVertex, position)},
+                     {2, offsetof(QuadVertex, uv)},
+                     {4, offsetof(QuadVertex, color)}});
   spot_ = TextureGenerator::SoftSpot(64);
   return true;
 }
