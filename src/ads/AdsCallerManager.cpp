@@ -208,15 +208,16 @@ void AdsCallerManager::RequestInterstitial() {
   interstitial->Load(CreateAdRequest());
 }
 
+bool AdsCallerManager::ShowLoadedInterstitial() {
+  const bool loaded = interstitial && interstitial->IsLoaded();
+  otherAdsShowingBool = loaded;
+  if (loaded) interstitial->Show();
+  return loaded;
+}
+
 void AdsCallerManager::ShowOrRequestInterstitial() {
   if (!MemoryGateOpen()) return;
-  if (interstitial && interstitial->IsLoaded()) {
-    otherAdsShowingBool = true;
-    interstitial->Show();
-    return;
-  }
-  otherAdsShowingBool = false;
-  RequestInterstitial();
+  if (!ShowLoadedInterstitial()) RequestInterstitial();
 }
 
 void AdsCallerManager::LoadAdCall() { ShowOrRequestInterstitial(); }
@@ -227,13 +228,7 @@ void AdsCallerManager::IntestritialAdCall() { ShowOrRequestInterstitial(); }
 
 void AdsCallerManager::ShowInterstitial() {
   if (!MemoryGateOpen()) return;
-  if (interstitial && interstitial->IsLoaded()) {
-    otherAdsShowingBool = true;
-    interstitial->Show();
-    return;
-  }
-  otherAdsShowingBool = false;
-  Log("Interstitial is not ready yet");
+  if (!ShowLoadedInterstitial()) Log("Interstitial is not ready yet");
 }
 
 // ---- rewarded interstitial ----

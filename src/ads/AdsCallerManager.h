@@ -108,6 +108,8 @@ class AdsCallerManager final : public Component {
   void CreateBanner(BannerSlot& slot, const std::string& unitId, AdPosition position);
   void ShowBanner(BannerSlot& slot);
   void HideBannerIfStoreAllows(BannerSlot& slot);
+  // Shows the interstitial if one is loaded; the showing flag follows.
+  bool ShowLoadedInterstitial();
   void ShowOrRequestInterstitial();
   void ServeInterstitialFlag();
   void KeepRewardedAd(std::shared_ptr<RewardedInterstitialAd> ad);
