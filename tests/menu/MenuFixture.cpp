@@ -15,6 +15,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiScriptCommands.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/Scenes.h"
 
@@ -23,16 +24,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kPointer = 7;
-
-GameObject* FindNamed(const std::string& name) {
-  GameObject* inactive = nullptr;
-  for (const auto& o : Engine::Get().objects()) {
-    if (o->destroyRequested() || o->name() != name) continue;
-    if (o->activeInHierarchy()) return o.get();
-    if (!inactive) inactive = o.get();
-  }
-  return inactive;
-}
 
 // The real menu between empty stand-ins, in the game's scene order: the
 // level scenes are other modules' work and only their loading is tested here.

@@ -26,17 +26,6 @@ ScriptStatus Fail(ScriptCall& call, std::string reason) {
 
 std::string Quote(const std::string& name) { return "'" + name + "'"; }
 
-// The first live object with the name, preferring an active one.
-GameObject* FindNamed(const std::string& name) {
-  GameObject* inactive = nullptr;
-  for (const auto& o : Engine::Get().objects()) {
-    if (o->destroyRequested() || o->name() != name) continue;
-    if (o->activeInHierarchy()) return o.get();
-    if (!inactive) inactive = o.get();
-  }
-  return inactive;
-}
-
 TextLabel* LabelOf(GameObject& object) {
   for (const auto& c : object.components())
     if (auto* label = dynamic_cast<TextLabel*>(c.get())) return label;
@@ -151,6 +140,16 @@ ScriptCommand PrintText() {
 }
 
 }  // namespace
+
+GameObject* FindNamed(const std::string& name) {
+  GameObject* inactive = nullptr;
+  for (const auto& o : Engine::Get().objects()) {
+    if (o->destroyRequested() || o->name() != name) continue;
+    if (o->activeInHierarchy()) return o.get();
+    if (!inactive) inactive = o.get();
+  }
+  return inactive;
+}
 
 void RegisterUiScriptCommands() {
   ScriptRegistry::Register("tap", Tap());

@@ -3,9 +3,16 @@
 // field that refers to them); "visible" is UiSystem::IsVisible.
 #pragma once
 
+#include <string>
+
 namespace tf {
+
+class GameObject;
 
 void RegisterUiScriptCommands();
 void UnregisterUiScriptCommands();
+
+// The first live object with the name, preferring an active one.
+GameObject* FindNamed(const std::string& name);
 
 }  // namespace tf
