@@ -8,9 +8,21 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/ads/AdTypes.h"
 
 namespace tf {
+
+// Every presenter paints the ad layer in the same colours.
+namespace ad_colours {
+inline constexpr glm::vec4 kBanner{0.12f, 0.14f, 0.18f, 0.95f};
+inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.85f};
+inline constexpr glm::vec4 kCard{0.16f, 0.2f, 0.28f, 1.0f};
+inline constexpr glm::vec4 kClose{0.85f, 0.2f, 0.18f, 1.0f};
+inline constexpr glm::vec4 kBarBack{0.3f, 0.3f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kBar{0.3f, 0.8f, 0.35f, 1.0f};
+}  // namespace ad_colours
 
 struct AdBannerStrip {
   AdPosition position = AdPosition::Top;

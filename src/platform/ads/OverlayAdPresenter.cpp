@@ -8,13 +8,9 @@
 namespace tf {
 namespace {
 
-const glm::vec4 kBannerColour{0.12f, 0.14f, 0.18f, 0.95f};
+using namespace ad_colours;
+
 const glm::vec4 kBannerEdge{0.95f, 0.62f, 0.12f, 1.0f};
-const glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.85f};
-const glm::vec4 kCard{0.16f, 0.2f, 0.28f, 1.0f};
-const glm::vec4 kClose{0.85f, 0.2f, 0.18f, 1.0f};
-const glm::vec4 kBarBack{0.3f, 0.3f, 0.3f, 1.0f};
-const glm::vec4 kBar{0.3f, 0.8f, 0.35f, 1.0f};
 
 void Quad(OverlayList& list, glm::vec2 min, glm::vec2 max, glm::vec4 colour) {
   list.AddQuad(nullptr, min, max, {0, 0}, {1, 1}, colour);
@@ -44,7 +40,7 @@ void OverlayAdPresenter::Draw(OverlayList& list, const AdScreen& screen) const {
   for (const AdBannerStrip& banner : screen.banners) {
     const float height = static_cast<float>(banner.size.height);
     const float top = banner.position == AdPosition::Top ? 0.0f : h - height;
-    Quad(list, {0, top}, {w, top + height}, kBannerColour);
+    Quad(list, {0, top}, {w, top + height}, kBanner);
     const float edge = banner.position == AdPosition::Top ? top + height - 3 : top;
     Quad(list, {0, edge}, {w, edge + 3}, kBannerEdge);
   }

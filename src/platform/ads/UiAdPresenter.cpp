@@ -12,12 +12,7 @@
 namespace tf {
 namespace {
 
-const glm::vec4 kBannerColour{0.12f, 0.14f, 0.18f, 0.95f};
-const glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.85f};
-const glm::vec4 kCard{0.16f, 0.2f, 0.28f, 1.0f};
-const glm::vec4 kClose{0.85f, 0.2f, 0.18f, 1.0f};
-const glm::vec4 kBarBack{0.3f, 0.3f, 0.3f, 1.0f};
-const glm::vec4 kBar{0.3f, 0.8f, 0.35f, 1.0f};
+using namespace ad_colours;
 
 GameObject* Child(const char* name, GameObject& parent) {
   GameObject* object = GameObject::Create(name, &parent.transform());
@@ -84,7 +79,7 @@ void UiAdPresenter::Build() {
 GameObject* UiAdPresenter::BannerStrip(size_t index) {
   while (banners_.size() <= index) {
     GameObject* strip = Child(("AdBanner" + std::to_string(banners_.size())).c_str(), *bannerLayer_);
-    Fill(*strip, kBannerColour);
+    Fill(*strip, kBanner);
     GameObject* label = Child("AdBannerLabel", *strip);
     label->GetComponent<RectTransform>()->Stretch();
     Label(*label, 24);
