@@ -105,6 +105,8 @@ void BuildTemplates(const ContentLibrary& content, GManger& gm) {
   TruckTemplates trucks = MakeTruckTemplates(content.vehicles());
   gm.raceCars = std::move(trucks.raceCars);
   gm.enemyRaceCars = std::move(trucks.enemyRaceCars);
+  gm.combatCars = std::move(trucks.combatCars);
+  gm.EnemiesList = std::move(trucks.EnemiesList);
 }
 
 void BuildScreen(GameObject& root, GManger& gm, LapTimeManager& timer, AudioManager& audio) {

@@ -7,6 +7,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePresets.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/vehicle/AIDriver.h"
@@ -54,7 +57,7 @@ void TuneFromStatBars(const PlayerVehicle& v, VehicleTuning& t) {
   t.chassis.antiRollRate = v.mass * (3 + 5 * v.handling);
 }
 
-TruckRecipe PlayerRecipe(const PlayerVehicle& v, int index) {
+TruckRecipe PlayerRecipe(const PlayerVehicle& v, int index, Lineup lineup) {
   VehicleTuning t;
   t.mass = v.mass;
   t.drive.engineTorque = v.engineTorque;
@@ -62,17 +65,15 @@ TruckRecipe PlayerRecipe(const PlayerVehicle& v, int index) {
   t.chassis.tyreGrip = v.tyreGrip;
   t.cameraDistance = v.cameraDistance;
   TuneFromStatBars(v, t);
-  TruckPaint paint{TruckMaterials::Body(Lineup::Race, index, v.looks.body), TruckMaterials::Tyre(Lineup::Race, index),
-                   v.looks.trim};
+  TruckPaint paint{TruckMaterials::Body(lineup, index, v.looks.body), TruckMaterials::Tyre(lineup, index), v.looks.trim};
   return {v.name, ShapedTuning(t, v.looks), v.looks, paint, 0, index % 2};
 }
 
-TruckRecipe OpponentRecipe(const OpponentVehicle& v, int index) {
+TruckRecipe OpponentRecipe(const OpponentVehicle& v, int index, Lineup lineup) {
   VehicleTuning t;
   if (!v.torqueSpeed.empty()) t.drive.engineTorque = v.torqueSpeed.front();
   if (!v.topspeed.empty()) t.drive.maxspeed = v.topspeed.front();
-  TruckPaint paint{TruckMaterials::Body(Lineup::RaceOpponent, index, v.looks.body),
-                   TruckMaterials::Tyre(Lineup::RaceOpponent, index), v.looks.trim};
+  TruckPaint paint{TruckMaterials::Body(lineup, index, v.looks.body), TruckMaterials::Tyre(lineup, index), v.looks.trim};
   return {v.name, ShapedTuning(t, v.looks), v.looks, paint, index + 1, (index / 2 + 1) % 2};
 }
 
@@ -121,8 +122,8 @@ GameObject* MetalSparks() {
   return sparks;
 }
 
-// The truck of either role: body, wheels, looks, effects, engine sound and race-position record.
-GameObject* BuildRaceTruck(const TruckRecipe& r, bool spatialEngine) {
+// The truck of any role: body, wheels, looks, effects, engine sound and race-position record.
+GameObject* BuildBaseTruck(const TruckRecipe& r, bool spatialEngine) {
   GameObject* truck = BuildTruck(r.tuning, r.name);
   if (r.looks.wheels == 6) AddTandemAxle(*truck, r.tuning);
   AddTruckModel(*truck, r.looks.model, r.variant, r.tuning, r.paint);
@@ -138,7 +139,7 @@ GameObject* BuildRaceTruck(const TruckRecipe& r, bool spatialEngine) {
 }
 
 GameObject* BuildPlayerRaceTruck(const TruckRecipe& r) {
-  GameObject* truck = BuildRaceTruck(r, false);
+  GameObject* truck = BuildBaseTruck(r, false);
   truck->SetTag("Player");
   truck->AddComponent<PlayerDriver>();
   auto* race = truck->AddComponent<PlayerRace_Manager>();
@@ -152,7 +153,7 @@ GameObject* BuildPlayerRaceTruck(const TruckRecipe& r) {
 }
 
 GameObject* BuildEnemyRaceTruck(const TruckRecipe& r, const OpponentVehicle& v) {
-  GameObject* truck = BuildRaceTruck(r, true);
+  GameObject* truck = BuildBaseTruck(r, true);
   truck->SetTag("Enemy");
   truck->AddComponent<AIDriver>();
   auto* race = truck->AddComponent<EnemyRace_Manager>();
@@ -168,18 +169,82 @@ GameObject* BuildEnemyRaceTruck(const TruckRecipe& r, const OpponentVehicle& v) 
   return truck;
 }
 
+void ArmourPiece(GameObject* truck, const char* name, glm::vec3 size, glm::vec3 centre,
+                 std::shared_ptr<Material> material) {
+  auto* renderer = Child(truck, name, centre)->AddComponent<MeshRenderer>();
+  renderer->SetMesh(MeshBuilder::Box(size));
+  renderer->SetSharedMaterial(std::move(material));
+}
+
+// Bolted-on door and nose plates and a roll cage over the cab, in a steel grey tinted by the trim.
+void AddArmour(GameObject* truck, const TruckRecipe& r) {
+  const glm::vec3 size = r.tuning.bodySize;
+  const float low = r.tuning.mountHeight + 0.45f, roof = r.tuning.mountHeight + size.y + 0.15f;
+  auto steel = std::make_shared<Material>("Armour");
+  steel->SetColor(glm::vec4(glm::mix(r.paint.trim, glm::vec3(0.3f), 0.5f), 1));
+  for (float side : {-1.0f, 1.0f})
+    ArmourPiece(truck, "ArmourPlate", {0.08f, 0.55f, size.z * 0.55f}, {side * (size.x * 0.5f + 0.06f), low, 0}, steel);
+  ArmourPiece(truck, "ArmourPlate", {size.x * 0.8f, 0.4f, 0.06f}, {0, low, size.z * 0.5f + 0.12f}, steel);
+  for (float x : {-0.5f, 0.5f}) {
+    ArmourPiece(truck, "RollCage", {0.08f, 0.08f, 1.4f}, {x * size.x * 0.8f, roof + 0.25f, 0}, steel);
+    for (float z : {-0.65f, 0.65f})
+      ArmourPiece(truck, "RollCage", {0.08f, 0.5f, 0.08f}, {x * size.x * 0.8f, roof, z}, steel);
+  }
+  ArmourPiece(truck, "RollCage", {size.x * 0.8f, 0.08f, 0.08f}, {0, roof + 0.25f, -0.65f}, steel);
+}
+
+// Empty places for the weapon models, which the combat controllers fill.
+void AddWeaponMounts(GameObject* truck, const VehicleTuning& t) {
+  const float roof = t.mountHeight + t.bodySize.y + 0.45f;
+  Child(truck, "GunMount", {0, roof, 0.2f});
+  Child(truck, "BarrelGunMount", {0, t.mountHeight + 0.6f, -t.bodySize.z * 0.5f});
+  Child(truck, "LauncherMount", {-t.bodySize.x * 0.4f, roof, -0.3f});
+  Child(truck, "GuidedLauncherMount", {t.bodySize.x * 0.4f, roof, -0.3f});
+  Child(truck, "ShieldMount", {0, t.mountHeight + t.bodySize.y * 0.5f, 0});
+}
+
+GameObject* BuildCombatTruck(const TruckRecipe& r, bool spatialEngine) {
+  GameObject* truck = BuildBaseTruck(r, spatialEngine);
+  AddArmour(truck, r);
+  AddWeaponMounts(truck, r.tuning);
+  truck->SetLayerRecursively(track_layers::TruckLayer(r.truckIndex));
+  return truck;
+}
+
+GameObject* BuildPlayerCombatTruck(const TruckRecipe& r) {
+  GameObject* truck = BuildCombatTruck(r, false);
+  truck->SetTag("Player");
+  truck->AddComponent<PlayerDriver>();
+  return truck;
+}
+
+GameObject* BuildEnemyCombatTruck(const TruckRecipe& r) {
+  GameObject* truck = BuildCombatTruck(r, true);
+  truck->SetTag("Enemy");
+  truck->AddComponent<AIDriver>();
+  return truck;
+}
+
 }  // namespace
 
 TruckTemplates MakeTruckTemplates(const VehicleCatalog& vehicles) {
   TruckTemplates out;
   for (int i = 0; i < static_cast<int>(vehicles.race.size()); ++i) {
-    TruckRecipe recipe = PlayerRecipe(vehicles.race[i], i);
+    TruckRecipe recipe = PlayerRecipe(vehicles.race[i], i, Lineup::Race);
     out.raceCars.push_back([recipe] { return BuildPlayerRaceTruck(recipe); });
   }
   for (int i = 0; i < static_cast<int>(vehicles.raceOpponents.size()); ++i) {
     const OpponentVehicle& v = vehicles.raceOpponents[i];
-    TruckRecipe recipe = OpponentRecipe(v, i);
+    TruckRecipe recipe = OpponentRecipe(v, i, Lineup::RaceOpponent);
     out.enemyRaceCars.push_back([recipe, v] { return BuildEnemyRaceTruck(recipe, v); });
+  }
+  for (int i = 0; i < static_cast<int>(vehicles.combat.size()); ++i) {
+    TruckRecipe recipe = PlayerRecipe(vehicles.combat[i], i, Lineup::Combat);
+    out.combatCars.push_back([recipe] { return BuildPlayerCombatTruck(recipe); });
+  }
+  for (int i = 0; i < static_cast<int>(vehicles.combatOpponents.size()); ++i) {
+    TruckRecipe recipe = OpponentRecipe(vehicles.combatOpponents[i], i, Lineup::CombatOpponent);
+    out.EnemiesList.push_back([recipe] { return BuildEnemyCombatTruck(recipe); });
   }
   return out;
 }

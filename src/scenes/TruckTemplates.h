@@ -9,7 +9,11 @@
 //    EnemyRace_Manager (name, tiers), AIDriver and CarPositioning.
 // Each template puts its truck on its own track layer (player 0, opponent
 // i on i + 1) so that it meets only its own position markers.
-// The combat line-ups (combatCars, EnemiesList) join them later.
+//  - combatCars / EnemiesList: the combat line-up in "selectedCombatCar"
+//    order and one computer truck per combat opponent index, armoured (plates,
+//    roll cage) and with the empty weapon mounts "GunMount", "BarrelGunMount",
+//    "LauncherMount", "GuidedLauncherMount" and "ShieldMount"; the player's has
+//    the player's driver, the computer ones an AIDriver.
 #pragma once
 
 #include <vector>
@@ -23,6 +27,8 @@ struct VehicleCatalog;
 struct TruckTemplates {
   std::vector<Template> raceCars;
   std::vector<Template> enemyRaceCars;
+  std::vector<Template> combatCars;
+  std::vector<Template> EnemiesList;
 };
 
 TruckTemplates MakeTruckTemplates(const VehicleCatalog& vehicles);

@@ -1,8 +1,8 @@
-// Draws every truck of the race line-up and of the computer opponents on a
-// dirt pad, one three-quarter view each, to <out>/<name>.png, and a contact
-// sheet of all of them to <out>/../trucks.png. Run under a display (Xvfb
-// with software GL will do):
-//   xvfb-run -a -s "-screen 0 1280x720x24" truck_portraits docs/trucks
+// Draws every truck of the race line-up and of the computer opponents (or,
+// with "combat", of the combat line-up) on a dirt pad, one three-quarter view
+// each, to <out>/<name>.png, and a contact sheet of all of them to <out>.png.
+// Run under a display (Xvfb with software GL will do):
+//   xvfb-run -a -s "-screen 0 1280x720x24" truck_portraits docs/trucks data [combat]
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -128,9 +128,14 @@ int main(int argc, char** argv) {
     Template recipe;
   };
   std::vector<Shot> shots;
-  for (size_t i = 0; i < templates.raceCars.size(); ++i) shots.push_back({catalog.race[i].name, templates.raceCars[i]});
-  for (size_t i = 0; i < templates.enemyRaceCars.size(); ++i)
-    shots.push_back({"opponent " + catalog.raceOpponents[i].name, templates.enemyRaceCars[i]});
+  const bool combat = argc > 3 && std::string(argv[3]) == "combat";
+  const auto& players = combat ? catalog.combat : catalog.race;
+  const auto& opponents = combat ? catalog.combatOpponents : catalog.raceOpponents;
+  const auto& playerTrucks = combat ? templates.combatCars : templates.raceCars;
+  const auto& opponentTrucks = combat ? templates.EnemiesList : templates.enemyRaceCars;
+  for (size_t i = 0; i < playerTrucks.size(); ++i) shots.push_back({players[i].name, playerTrucks[i]});
+  for (size_t i = 0; i < opponentTrucks.size(); ++i)
+    shots.push_back({"opponent " + opponents[i].name, opponentTrucks[i]});
 
   Engine engine;
   engine.AddSystem(std::make_unique<PhysicsSystem>());
@@ -159,7 +164,7 @@ int main(int argc, char** argv) {
     Destroy(truck);
     engine.RunFrame(kFrame);
   }
-  std::string sheet = (out.parent_path() / "trucks.png").string();
+  std::string sheet = out.string() + ".png";
   if (!WriteSheet(pictures, sheet, 3)) return 1;
   std::printf("%s\n", sheet.c_str());
   return 0;

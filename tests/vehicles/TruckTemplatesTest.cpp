@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,8 @@
 #include "platform/vehicle/PlayerDriver.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleWheels.h"
+#include "platform/vehicle/WaypointContainer.h"
+#include "vehicles/TruckMaterials.h"
 #include "scenes/TruckTemplates.h"
 #include "tracking/CarPositioning.h"
 #include "vehicles/EnemyRace_Manager.h"
@@ -147,6 +150,77 @@ TEST_F(TruckTemplatesTest, SkidMarksAndDustFollowTheVehicleSettings) {
   }
   VehicleSettings::Get() = VehicleSettings{};
 }
+
+struct CombatLineUp {
+  const char* name;
+  std::vector<Template> TruckTemplates::*trucks;
+  Lineup lineup;
+  const char* tag;
+};
+
+class CombatTemplatesTest : public TruckTemplatesTest, public ::testing::WithParamInterface<CombatLineUp> {};
+
+TEST_P(CombatTemplatesTest, EachTruckIsArmouredHasItsMountsAndLayerAndDrives) {
+  const CombatLineUp& lineUp = GetParam();
+  const std::vector<Template>& trucks = templates.*lineUp.trucks;
+  const bool player = lineUp.lineup == Lineup::Combat;
+  ASSERT_EQ(trucks.size(), player ? catalog.combat.size() : catalog.combatOpponents.size());
+  ASSERT_FALSE(trucks.empty());
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->SetSize({400, 1, 400});
+  for (size_t i = 0; i < trucks.size(); ++i) {
+    SCOPED_TRACE(i);
+    GameObject* truck = Instantiate(trucks[i], glm::vec3(0, 0.8f, 0), glm::quat(1, 0, 0, 0));
+    EXPECT_TRUE(truck->CompareTag(lineUp.tag));
+    EXPECT_EQ(truck->layer(), track_layers::TruckLayer(player ? 0 : static_cast<int>(i) + 1));
+    EXPECT_NE(truck->GetComponent<CarPositioning>(), nullptr);
+    EXPECT_EQ(truck->GetComponent<PlayerDriver>() != nullptr, player);
+    EXPECT_EQ(truck->GetComponent<AIDriver>() != nullptr, !player);
+    EXPECT_EQ(truck->GetComponent<PlayerRace_Manager>(), nullptr);
+    EXPECT_EQ(truck->GetComponent<EnemyRace_Manager>(), nullptr);
+    std::map<std::string, int> parts;
+    for (Transform* child : truck->transform().children()) {
+      ++parts[child->gameObject().name()];
+      EXPECT_EQ(child->gameObject().layer(), truck->layer()) << child->gameObject().name();
+    }
+    for (const char* mount : {"GunMount", "BarrelGunMount", "LauncherMount", "GuidedLauncherMount", "ShieldMount"}) {
+      EXPECT_EQ(parts[mount], 1) << mount;
+      Transform* place = truck->transform().Find(mount);
+      EXPECT_TRUE(place && place->childCount() == 0) << mount;
+    }
+    EXPECT_GT(parts["ArmourPlate"], 0);
+    EXPECT_GT(parts["RollCage"], 0);
+    auto tyre = TruckMaterials::Tyre(lineUp.lineup, static_cast<int>(i));
+    for (MeshRenderer* r : truck->GetComponentsInChildren<MeshRenderer>())
+      if (r->gameObject().name() == "Tyre") {
+        EXPECT_EQ(r->sharedMaterial(), tyre);
+      }
+    Destroy(truck);
+    engine.RunFrame(0.02f);
+  }
+  // A few seconds on dirt down a straight route (full throttle for the player) get the truck well on its way.
+  GameObject* truck = Instantiate(trucks[0], glm::vec3(0, 0.8f, 0), glm::quat(1, 0, 0, 0));
+  DrivingInputValues input;
+  input.values.throttle = 1;
+  auto* route = GameObject::Create("Route")->AddComponent<WaypointContainer>();
+  route->closed = false;
+  for (float z : {30.0f, 60.0f, 90.0f, 120.0f}) route->AddWaypoint({0, 0, z});
+  if (player)
+    truck->GetComponent<PlayerDriver>()->AddSource(&input);
+  else
+    truck->GetComponent<AIDriver>()->SetRoute(route, 0);
+  for (int i = 0; i < 200; ++i) engine.RunFrame(0.02f);
+  EXPECT_GT(truck->transform().position().z, 15.0f);
+  if (player) truck->GetComponent<PlayerDriver>()->RemoveSource(&input);
+  Destroy(truck);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineUps, CombatTemplatesTest,
+    ::testing::Values(CombatLineUp{"Player", &TruckTemplates::combatCars, Lineup::Combat, "Player"},
+                      CombatLineUp{"Opponents", &TruckTemplates::EnemiesList, Lineup::CombatOpponent, "Enemy"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tf
