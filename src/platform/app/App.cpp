@@ -135,9 +135,8 @@ std::string App::CreateSystems() {
   render.window.fullscreen = options_.fullscreen;
   auto* renderer = static_cast<RenderSystem*>(engine_->AddSystem(std::make_unique<RenderSystem>(render)));
   hasWindow_ = !renderer->headless();
-  std::function<OverlayList*()> adLayer;
-  if (hasWindow_) adLayer = [renderer] { return &renderer->overlay(); };
-  InstallDesktopAds(*engine_, {}, adLayer);
+  // The UI system exists by now, so the ad panels are UI widgets.
+  InstallDesktopAds(*engine_);
   engine_->AddSystem(std::make_unique<AudioSystem>(!options_.headless));
   SoundBank::Prepare();
   RegisterAutopilotCommand();
