@@ -1,4 +1,5 @@
 #include "gameplay/GManger.h"
+#include "gameplay/LevelManagerParts.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -34,62 +35,13 @@
 #include "presentation/AudioManager.h"
 #include "tracking/CarPositioning.h"
 #include "tracking/LapTimeManager.h"
+#include "vehicles/EnemyManager.h"
 #include "vehicles/EnemyRace_Manager.h"
+#include "vehicles/PlayerManager.h"
 #include "vehicles/PlayerRace_Manager.h"
 
 namespace tf {
-namespace {
-
-constexpr const char* kPlayerTruckName = "playercar";
-constexpr const char* kMenuScene = "MainMenu";
-constexpr float kNitroSpeed = 25;  // km/h above which nitro can start
-
-template <class T>
-void Show(const Ref<T>& ref, bool shown) {
-  if (!ref) return;
-  if constexpr (std::is_same_v<T, GameObject>)
-    ref->SetActive(shown);
-  else
-    ref->gameObject().SetActive(shown);
-}
-
-void SetLabel(const Ref<Text>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
-void SetImageSprite(const Ref<GameObject>& object, const Sprite& sprite) {
-  if (!object) return;
-  if (Image* image = object->GetComponent<Image>()) image->sprite = sprite;
-}
-
-bool BigDevice() { return Device::memoryMB() > 1024; }
-
-bool RaceChosen() { return PlayerPrefs::GetString("Race") == "racelevel"; }
-
-void PlaceAt(GameObject& object, const Transform& pose) {
-  object.transform().SetPosition(pose.position());
-  object.transform().SetLocalEulerAngles(pose.localEulerAngles());
-}
-
-// The start cameras sit at camref raised on the world vertical.
-void PlaceRaised(Transform& camera, const Transform& camref, float height) {
-  camera.SetPosition(camref.position() + glm::vec3(0, height, 0));
-  camera.SetLocalEulerAngles(camref.localEulerAngles());
-}
-
-VehicleController* ControllerOf(const Ref<GameObject>& truck) {
-  return truck ? truck->GetComponent<VehicleController>() : nullptr;
-}
-
-void SetCanControl(const Ref<GameObject>& truck, bool can) {
-  if (VehicleController* controller = ControllerOf(truck)) controller->canControl = can;
-}
-
-void ClearDecal(const std::shared_ptr<Material>& tyre) {
-  if (tyre) tyre->SetTexture("_DecalTex", nullptr);
-}
-
-}  // namespace
+using namespace level_manager;
 
 LevelData* GManger::CurrentLevelData() const {
   if (currentlevel < 0 || currentlevel >= static_cast<int>(Levels.size()) || !Levels[static_cast<size_t>(currentlevel)])
@@ -153,9 +105,15 @@ void GManger::SpawnTrucks() {
   Racemode = level->RaceMode;
   Checkpointmode = level->CheckPoint;
   survival = level->survivalMode;
-  const std::string problem = RaceLineUpProblem(*level);
+  const bool combat = CombatChosen();
+  const std::string problem = combat ? CombatLineUpProblem(*level) : RaceLineUpProblem(*level);
   if (!problem.empty()) {
     ReturnToMenuAfterBadChoice(problem);
+    return;
+  }
+  if (combat) {
+    for (int i = 0; i < level->TotalEnemies; ++i) SpawnCombatOpponent(*level, i);
+    SpawnCombatPlayer(*level, StoredCombatVehicle(static_cast<int>(combatCars.size())));
     return;
   }
   for (int i = 0; i < level->TotalEnemies; ++i) SpawnRaceOpponent(*level, i);
@@ -164,21 +122,26 @@ void GManger::SpawnTrucks() {
 
 std::string GManger::RaceLineUpProblem(const LevelData& level) const {
   const std::string race = PlayerPrefs::GetString("Race");
-  // Combat trucks come with the weapons; until then only race levels play.
   if (race != "racelevel") return "stored Race \"" + race + "\" selects no truck";
   const int n = level.TotalEnemies;
-  const std::string name = "level " + std::to_string(currentlevel);
   if (n > static_cast<int>(enemyRaceCars.size()))
-    return name + " needs " + std::to_string(n) + " computer trucks, the scene has " + std::to_string(enemyRaceCars.size());
-  auto covers = [n](const auto& perOpponent) { return static_cast<int>(perOpponent.size()) >= n; };
-  if (!level.playerspawnPoint || !covers(level.EnemySpawnpoint) || !covers(level.waypointscontainers) ||
-      !covers(level.currentwaypoint) || !covers(level.enemypos))
-    return name + " has no track for its " + std::to_string(n) + " computer trucks and the player";
+    return "level " + std::to_string(currentlevel) + " needs " + std::to_string(n) + " computer trucks, the scene has " +
+           std::to_string(enemyRaceCars.size());
+  if (std::string track = TrackProblem(level, n); !track.empty()) return track;
   const int chosen = PlayerPrefs::GetInt("selectedRaceCar");
   if (chosen < 0 || chosen >= static_cast<int>(raceCars.size()))
     return "stored selectedRaceCar " + std::to_string(chosen) + " is not a race vehicle (0 to " +
            std::to_string(static_cast<int>(raceCars.size()) - 1) + ")";
   return "";
+}
+
+std::string GManger::TrackProblem(const LevelData& level, int n) const {
+  auto covers = [n](const auto& perOpponent) { return static_cast<int>(perOpponent.size()) >= n; };
+  if (level.playerspawnPoint && covers(level.EnemySpawnpoint) && covers(level.waypointscontainers) &&
+      covers(level.currentwaypoint) && covers(level.enemypos))
+    return "";
+  return "level " + std::to_string(currentlevel) + " has no track for its " + std::to_string(n) +
+         " computer trucks and the player";
 }
 
 void GManger::SpawnRaceOpponent(const LevelData& level, int i) {
@@ -214,6 +177,7 @@ void GManger::SpawnRacePlayer(const LevelData& level, int chosen) {
 
 void GManger::RemoveMudTexture() {
   if (racemanager) ClearDecal(racemanager->TireMat);
+  if (playermanager) ClearDecal(playermanager->TireMat);
 }
 
 void GManger::RecontinueGame() {
@@ -319,9 +283,7 @@ Routine GManger::waitandrun() {
   checkleveltype();
 }
 
-void GManger::EnemyWeaponsOn() {
-  // Combat opponents arm themselves with the weapons; race levels have none.
-}
+
 
 void GManger::checkleveltype() {
   LevelData* level = CurrentLevelData();
@@ -344,7 +306,7 @@ void GManger::checkleveltype() {
     lapTime_manager->checkPointtimer = static_cast<float>(level->checkpointtime);
     lapTime_manager->checkstarttime = static_cast<float>(level->checkpointstarttime);
   };
-  switch (level->Kind()) {
+  if (!CombatKindSetUp(*level)) switch (level->Kind()) {
     case LevelKind::Checkpoint:
       clockOn();
       Show(PlayerUI, true);
@@ -378,8 +340,7 @@ void GManger::checkleveltype() {
       clockOn();
       break;
     default:
-      // Combat kinds and survival set up their weapons and panels with the
-      // combat trucks; a level of no kind plays without clock or positions.
+      // A level of no kind plays without clock or positions.
       break;
   }
   if (animcam) animcam->gameObject().SetActive(false);
@@ -401,6 +362,7 @@ void GManger::RankPositions() {
   PlayerPositionPanel panel;
   panel.playerUi_Value = playerUi_Value.get();
   if (RaceChosen() && racemanager) panel.player = racemanager->carPos.get();
+  if (CombatChosen() && playermanager) panel.player = playermanager->carPos.get();
   panel.truckCount = static_cast<int>(Totalenemy.size()) + 1;
   RankCarPositions(CarPositioningScript, Position, panel);
 }
@@ -418,8 +380,12 @@ Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> veh
   playerFinishTaken_ = true;
   if (IsLastOfGroup(currentlevel)) Show(nextRacebutton, false);
   if (lapTime_manager) Show(lapTime_manager->gameTimer, false);
-  auto position = [this] { return racemanager && racemanager->carPos ? racemanager->carPos->position : 0; };
-  const bool won = RaceChosen() && position() == 1;
+  auto position = [this] {
+    if (RaceChosen()) return racemanager && racemanager->carPos ? racemanager->carPos->position : 0;
+    if (CombatChosen()) return playermanager && playermanager->carPos ? playermanager->carPos->position : 0;
+    return 0;
+  };
+  const bool won = position() == 1;
   Show(danceAnim, won);
   SetImageSprite(finishRewards, won ? completeSprite : failedSprite);
   SetImageSprite(FinishButtons, won ? completeSprite : failedSprite);
@@ -437,9 +403,14 @@ Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> veh
   Show(canvas, false);
   RemoveMudTexture();
   LevelData* level = CurrentLevelData();
-  if (!RaceChosen() || !level) co_return;
+  if (!level) co_return;
   const int place = position();
-  if (place < 1) co_return;
+  if (CombatChosen()) {
+    StandDownWeapons();
+    if (place >= 1) ShowCombatResult(*level, place == 1);
+    co_return;
+  }
+  if (!RaceChosen() || place < 1) co_return;
   ShowRaceResult(*level, place == 1);
 }
 
@@ -520,6 +491,7 @@ void GManger::missionFailed() {
   Show(finishRewards, false);
   Show(FinishButtons, false);
   Show(_missionlose, true);
+  if (playermanager && playermanager->die) SetLabel(missionLoseText, "Your truck was destroyed.");
   if (BigDevice() && adCaller) adCaller->LevelFailedAdCall();
 }
 
@@ -556,6 +528,7 @@ void GManger::MainMenu(const std::string& SceneName) {
 
 void GManger::ClearMudTex() {
   if (RaceChosen() && racemanager) ClearDecal(racemanager->TireMat);
+  if (CombatChosen() && playermanager) ClearDecal(playermanager->TireMat);
 }
 
 void GManger::HideBanner() {
@@ -637,15 +610,21 @@ void GManger::Music_Btn() {
 
 void GManger::CarResetBtn() {
   if (RaceChosen() && racemanager) racemanager->CarResetBtn_Click();
+  if (CombatChosen() && playermanager) playermanager->CarResetBtn_Click();
 }
 
 void GManger::Onnitro() {
-  if (!RaceChosen() || !racemanager || !racemanager->Rc_Controller) return;
-  if (racemanager->Rc_Controller->currentSpeed() <= kNitroSpeed) return;
-  SendLevelEvent("NOS On_RaceMode", currentlevel);
-  StartCoroutine(racemanager->CheckNitro());
-  if (mobileButton) mobileButton->nitroInput = 2.5f;
-  Invoke(&GManger::TurnOffNitro, 4.0f);
+  auto boost = [this](const char* event, Routine routine) {
+    SendLevelEvent(event, currentlevel);
+    StartCoroutine(std::move(routine));
+    if (mobileButton) mobileButton->nitroInput = 2.5f;
+    Invoke(&GManger::TurnOffNitro, 4.0f);
+  };
+  auto fastEnough = [](const auto& truck) {
+    return truck && truck->Rc_Controller && truck->Rc_Controller->currentSpeed() > kNitroSpeed;
+  };
+  if (CombatChosen() && fastEnough(playermanager)) boost("NOS On_CombatMode", playermanager->CheckNitro());
+  if (RaceChosen() && fastEnough(racemanager)) boost("NOS On_RaceMode", racemanager->CheckNitro());
 }
 
 void GManger::TurnOffNitro() {
@@ -703,8 +682,8 @@ void GManger::survivalNextLevel() {
 
 void GManger::CombatLevelFinish() {
   if (!currentvehicle) return;
-  // The combat trucks' weapons stand down here too once they exist.
   SetCanControl(currentvehicle, false);
+  StandDownWeapons();
   for (const Ref<GameObject>& truck : Totalenemy) SetCanControl(truck, false);
 }
 

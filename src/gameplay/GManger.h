@@ -12,13 +12,14 @@
 // wired to its operations.
 //
 // Fields are named as the scene builder names their objects, so scripts and
-// tests reach every widget by the field that holds it. The weapon, combat
-// truck and survival members are declared for the combat levels; their
-// behaviour comes with the weapons.
+// tests reach every widget by the field that holds it. The combat half (the
+// combat trucks, their weapons and HUD, the combat result) is in
+// GMangerCombat.cpp; survival stages are declared for a later part.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -28,7 +29,7 @@
 #include "platform/ui/Sprite.h"
 #include "tracking/CarRanking.h"
 #include "tracking/TrackingLevelManager.h"
-#include "vehicles/RaceLevelManager.h"
+#include "vehicles/CombatLevelManager.h"
 
 namespace tf {
 
@@ -53,7 +54,7 @@ class Toggle;
 class Transform;
 struct VehicleSettings;
 
-class GManger final : public Component, public TrackingLevelManager, public RaceLevelManager {
+class GManger final : public Component, public TrackingLevelManager, public CombatLevelManager {
  public:
   // --- set-up and spawning ---
   Ref<AdsCallerManager> adCaller;
@@ -129,6 +130,7 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   Ref<GameObject> finishRewards, FinishButtons;  // each carries an Image
   Ref<GameObject> unlock_2Racecar;
   Ref<Text> missionEndDetails;
+  Ref<Text> missionLoseText;  // why the level was lost
 
   // --- in-race controls and HUD ---
   Ref<GameObject> _PauseMenu;
@@ -154,6 +156,16 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   int Position = 0;  // the rank computed last
   Ref<Text> playerUi_Value;  // "2/4" on the player panel
   int _bestLapid = 0;  // laps the player completed in this level
+
+  // --- combat ---
+  Ref<Image> Aimui;     // the automatic gun's lock-on gauge
+  Ref<Text> Aimuitxt;   // "enemy locked"
+  std::shared_ptr<Texture> EnemyBodyTex;  // burnt look of a destroyed computer truck
+  // Makes the health-bar panel of one computer truck on the HUD (hidden), with
+  // its fill image named "EnemyHealth" and a ScreenAnchor to point at the truck.
+  Template enemyHealthBar;
+  // First-run ammunition by stored key ("manualgunBullets" ...), from the weapon data.
+  std::vector<std::pair<std::string, int>> firstRunAmmunition;
 
   // --- survival ---
   int carNumber = 0;  // the opponent index to respawn next
@@ -191,7 +203,6 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   void UnlockTruck();
   void Hidecarunlockpnl();
   void ActiveFinishBtn();
-  void missionLose();
   void missionFailed() override;
   void NextLevel();
   void LoadLevel(const std::string& SceneName);
@@ -217,7 +228,6 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   void CarResetBtn();
   void Onnitro();
   void TurnOffNitro();
-  void Enemydestroy();
   void enemyDestroypannel();
   void finalLapcheck() override;
   Routine unHide_weapon(Ref<GameObject> weaPon) override;
@@ -227,6 +237,31 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   void RewardCoins(int i);
   void nativead();
   void hidebanner();
+
+  // Combat weapons and HUD.
+  void gunFire();
+  void stopfire();
+  void BarrelFire();
+  void Barrelstop();
+  void missileFire();
+  void GuidedMissile();
+  void AutoFireOn();
+  void SheildOn();
+  void CheckEnemyAndPlayer();
+  void playmissileAgain();
+  // CombatLevelManager.
+  CombatLinks combatLinks() override;
+  const std::vector<Ref<GameObject>>& livingEnemies() const override { return Totalenemy; }
+  void RemoveEnemy(GameObject* truck) override;
+  int CountKill() override;
+  void FreezeEnemyPosEnemyMode() override;
+  void missionLose() override;
+  void Enemydestroy() override;
+  void autobulletsUpdate() override;
+  void ManualBulletsUpdate() override;
+  void BarrelBulletsUpdate() override;
+  void Missilestatus() override;
+  void PlayMissileSound() override;
 
   // Survival.
   void survivalNextLevel();
@@ -246,6 +281,21 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   std::string RaceLineUpProblem(const LevelData& level) const;
   void SpawnRaceOpponent(const LevelData& level, int i);
   void SpawnRacePlayer(const LevelData& level, int chosen);
+  std::string CombatLineUpProblem(const LevelData& level) const;
+  // The level record's per-opponent arrays cover n trucks and the player has a spawn point.
+  std::string TrackProblem(const LevelData& level, int n) const;
+  void SpawnCombatOpponent(const LevelData& level, int i);
+  void SpawnCombatPlayer(const LevelData& level, int chosen);
+  void FitStoredEquipment(PlayerManager& truck);
+  // A new player carries the manual gun and the first-run ammunition.
+  void GrantFirstRunWeapons();
+  void ShowCombatResult(LevelData& level, bool won);
+  // What the combat kinds switch on after the countdown; false for the race kinds.
+  bool CombatKindSetUp(const LevelData& level);
+  void CombatPlayerPanel();
+  // The fitted weapons stand down at the end of a combat level.
+  void StandDownWeapons();
+  void ArmEnemyHealthBar(GameObject& truck, EnemyManager& enemy);
   void ReturnToMenuAfterBadChoice(const std::string& why);
 
   bool playerFinishTaken_ = false;  // the player's result was shown

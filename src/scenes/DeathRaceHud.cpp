@@ -10,6 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/MobileControls.h"
+#include "scenes/DeathRaceCombatHud.h"
 #include "scenes/DeathRaceSteeringLayout.h"
 #include "scenes/DeathRaceSteeringWheel.h"
 #include "scenes/DeathRaceWidgets.h"
@@ -170,6 +171,7 @@ void BuildRaceHud(GameObject& screen, GManger& gm, LapTimeManager& timer) {
   BuildNitro(*hud, gm);
   BuildCornerButtons(*hud, gm);
   BuildNotices(*hud, gm);
+  BuildCombatHud(*hud, gm);
   BuildCountdown(*hud, gm);
 }
 

@@ -167,6 +167,7 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   gm.playerPositionTxt = CreateCaption("playerPositionTxt", panel, {kTop, {-300, 24}, {200, 90}}, "", 72, kGold);
   gm.playernamefinal = CreateCaption("playernamefinal", panel, {kTop, {0, 36}, {340, 60}}, "", 40);
   gm.MinuteBox.emplace_back(CreateCaption("MinuteBox0", panel, {kTop, {300, 36}, {200, 60}}, "", 40));
+  gm.missionEndDetails = CreateCaption("missionEndDetails", panel, {kTop, {0, 92}, {600, 40}}, "", 30, menu_colours::kMutedText);
 
   auto sprited = [](GameObject& object, const Sprite& sprite) {
     auto* image = object.AddComponent<Image>();
@@ -202,7 +203,7 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
 
   GameObject& lost = Dialog("_missionlose", layer->gameObject(), {760, 440}, "LEVEL FAILED");
   gm._missionlose = Hidden(&lost.transform().parent()->gameObject());
-  CreateCaption("MissionLoseText", lost, {kTop, {0, 120}, {680, 60}}, "The countdown ran out.", 34);
+  gm.missionLoseText = CreateCaption("MissionLoseText", lost, {kTop, {0, 120}, {680, 60}}, "The countdown ran out.", 34);
   Button* retry = CreateTextButton("LoadLevel", lost, {kBottom, {-150, -40}, {260, 90}}, "RESTART", kGas);
   retry->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
   Button* leave = CreateTextButton("MainMenu", lost, {kBottom, {150, -40}, {260, 90}}, "MENU", menu_colours::kLocked);

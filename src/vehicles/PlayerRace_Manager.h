@@ -74,7 +74,6 @@ class PlayerRace_Manager final : public Component {
   void WriteLapLabel();
   // Last lap, finish line or last checkpoint.
   void HandOverFinish();
-  void EndBoost();
 };
 
 }  // namespace tf

@@ -158,7 +158,7 @@ TEST_F(RaceScene, BadStoredChoiceGoesBackToTheMenu) {
     const char* race;
     int level, truck;
   } cases[] = {{"racelevel", 52, 0}, {"racelevel", -1, 0}, {"racelevel", 0, 6}, {"racelevel", 0, -1}, {"", 0, 0},
-               {"stuntlevel", 0, 0}, {"combatlevel", 36, 0}};  // combat trucks come with the weapons
+               {"stuntlevel", 0, 0}, {"combatlevel", 52, 0}};
   for (const Case& c : cases) {
     PlayerPrefs::SetString("Race", c.race);
     PlayerPrefs::SetInt("currentlevel", c.level);

@@ -28,6 +28,8 @@
 #include "tracking/CarPositioning.h"
 #include "vehicles/EnemyRace_Manager.h"
 #include "vehicles/EngineSound.h"
+#include "vehicles/EnemyManager.h"
+#include "vehicles/PlayerManager.h"
 #include "vehicles/PlayerRace_Manager.h"
 
 namespace tf {
@@ -184,11 +186,22 @@ TEST_P(CombatTemplatesTest, EachTruckIsArmouredHasItsMountsAndLayerAndDrives) {
       ++parts[child->gameObject().name()];
       EXPECT_EQ(child->gameObject().layer(), truck->layer()) << child->gameObject().name();
     }
-    for (const char* mount : {"GunMount", "BarrelGunMount", "LauncherMount", "GuidedLauncherMount", "ShieldMount"}) {
+    // The player's mounts carry its weapons; the computer trucks' fixed weapons sit in "Weapons".
+    const std::pair<const char*, const char*> mounts[] = {{"GunMount", "_ActivatedGun"}, {"BarrelGunMount", "barrelGun"},
+                                                          {"LauncherMount", "Launcher"}, {"GuidedLauncherMount", "GuidedLauncher"},
+                                                          {"ShieldMount", "carSheild"}};
+    for (const auto& [mount, weapon] : mounts) {
       EXPECT_EQ(parts[mount], 1) << mount;
       Transform* place = truck->transform().Find(mount);
-      EXPECT_TRUE(place && place->childCount() == 0) << mount;
+      ASSERT_NE(place, nullptr) << mount;
+      if (player)
+        EXPECT_TRUE(place->childCount() == 1 && place->GetChild(0)->gameObject().name() == weapon) << mount;
+      else
+        EXPECT_EQ(place->childCount(), 0) << mount;
     }
+    EXPECT_EQ(truck->GetComponent<PlayerManager>() != nullptr, player);
+    EXPECT_EQ(truck->GetComponent<EnemyManager>() != nullptr, !player);
+    EXPECT_EQ(parts["Weapons"], player ? 0 : 1);
     EXPECT_GT(parts["ArmourPlate"], 0);
     EXPECT_GT(parts["RollCage"], 0);
     auto tyre = TruckMaterials::Tyre(lineUp.lineup, static_cast<int>(i));
