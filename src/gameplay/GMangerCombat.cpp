@@ -20,6 +20,7 @@
 #include "tracking/LapTimeManager.h"
 #include "vehicles/EnemyManager.h"
 #include "vehicles/PlayerManager.h"
+#include "weapons/AutopilotGunner.h"
 #include "weapons/BarrelGun.h"
 #include "weapons/GunScript.h"
 #include "weapons/Launcher.h"
@@ -209,6 +210,13 @@ bool GManger::CombatKindSetUp(const LevelData& level) {
       Show(Laps, true);
       Show(_missile, true);
       Show(missile, true);
+      if (playermanager && playermanager->launcher) {
+        playermanager->launcher->Missiles = StoredAmmunition("missiles");
+        playermanager->launcher->MissilesEmpty = playermanager->launcher->Missiles <= 0;
+        Missilestatus();
+      }
+      if (currentvehicle)
+        if (auto* gunner = currentvehicle->GetComponent<AutopilotGunner>()) gunner->missilesOnHand = true;
       CombatPlayerPanel();
       clockOn();
       calculatePositions = true;

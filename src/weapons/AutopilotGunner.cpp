@@ -12,6 +12,9 @@
 namespace tf {
 namespace {
 
+// A plain missile flies straight: beyond this the road bends away under it.
+constexpr float kMissileReach = 25;
+
 // A computer truck in front of `muzzle` within `reach`.
 bool OnTarget(const Ref<GameObject>& muzzle, float radius, float reach, std::uint32_t mask, const GameObject& shooter) {
   if (!muzzle) return false;
@@ -66,8 +69,8 @@ void AutopilotGunner::HoldBarrelGun(PlayerManager& truck, bool onTarget) {
 void AutopilotGunner::Launch(PlayerManager& truck) {
   Launcher* launcher = truck.launcher.get();
   if (!launcher || Time::time() < launcher->nextfire) return;
-  if (truck.launcherbool && !launcher->MissilesEmpty &&
-      OnTarget(launcher->fireOrigin, launcher->sphereRadius, launcher->range, launcher->layerMask, gameObject()))
+  if ((truck.launcherbool || missilesOnHand) && !launcher->MissilesEmpty &&
+      OnTarget(launcher->fireOrigin, launcher->sphereRadius, kMissileReach, launcher->layerMask, gameObject()))
     launcher->missilelaunch();
   else if (truck.guidedMissile && !launcher->GuidedMissilesEmpty && truck.closetEnemy &&
            truck.closetEnemyDist < Launcher::kGuidedReach)

@@ -14,6 +14,9 @@ class PlayerManager;
 
 class AutopilotGunner final : public Component {
  public:
+  // The level offers the missile button whatever is fitted (armed lap races).
+  bool missilesOnHand = false;
+
   void Update() override;
 
  private:
