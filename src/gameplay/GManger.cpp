@@ -1,6 +1,7 @@
 #include "gameplay/GManger.h"
 
 #include <algorithm>
+#include <set>
 #include <type_traits>
 
 #include "ads/AdsCallerManager.h"
@@ -408,6 +409,7 @@ void GManger::RankPositions() {
 // ---------------------------------------------------------------- results
 
 Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> vehicle, std::string Finaltime) {
+  if (vehicle && vehicle->name() == kPlayerTruckName) PlaceTrailFinish();
   co_await WaitForSeconds{3.0f};
   finalPositions.push_back(pos);
   playerNames.push_back(playername);
@@ -440,10 +442,22 @@ Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> veh
   if (!RaceChosen() || !level) co_return;
   const int place = position();
   if (place < 1) co_return;
-  ShowRaceResult(*level, place == 1);
+  ShowRaceResult(*level, place == 1, Finaltime);
+  if (!IsLevelUnlocked(currentlevel + 1)) Show(nextRacebutton, false);
 }
 
-void GManger::ShowRaceResult(LevelData& level, bool won) {
+void GManger::PlaceTrailFinish() {
+  LevelData* level = CurrentLevelData();
+  if (!level || level->Kind() != LevelKind::Trail || !racemanager || !racemanager->carPos) return;
+  CarPositioning& record = *racemanager->carPos;
+  if (record.place > 0) return;  // placed at the first hand-over
+  // Only computer trucks have reported so far; one that reported twice counts once.
+  const std::set<std::string> ahead(playerNames.begin(), playerNames.end());
+  record.place = static_cast<int>(ahead.size()) + 1;
+  record.position = std::min(record.place, 4);
+}
+
+void GManger::ShowRaceResult(LevelData& level, bool won, const std::string& finalTime) {
   if (won) {
     EventGroup group;
     if (RaiseRaceCounter(currentlevel, group)) SendClearEvents(group, currentlevel);
@@ -453,7 +467,7 @@ void GManger::ShowRaceResult(LevelData& level, bool won) {
   }
   SetLabel(playerPositionTxt, won ? "1ST" : "");
   if (racemanager) SetLabel(playernamefinal, racemanager->playerName);
-  if (!MinuteBox.empty() && lapTime_manager) SetLabel(MinuteBox[0], lapTime_manager->rawfinal);
+  if (!MinuteBox.empty()) SetLabel(MinuteBox[0], finalTime);
   const Reward reward = RaceReward(level.racePrice, won ? 1 : 2);
   CheckRaceCashPrice(reward.levelPrice, reward.skill);
   if (!won) Show(nextRacebutton, false);
@@ -472,11 +486,7 @@ void GManger::FreezeEnemyPosRaceMode() {
     if (!truck) continue;
     if (auto* enemy = truck->GetComponent<EnemyRace_Manager>(); enemy && enemy->Rc_Controller)
       enemy->Rc_Controller->SetEnabled(false);
-    if (auto* body = truck->GetComponent<Rigidbody>()) {
-      body->SetConstraints(RigidbodyConstraints::FreezePosition);
-      // Frozen axes keep the speed they had; a frozen truck must stand.
-      body->SetVelocity(glm::vec3(0.0f));
-    }
+    if (auto* body = truck->GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::FreezePosition);
   }
 }
 
@@ -524,6 +534,11 @@ void GManger::missionFailed() {
 }
 
 void GManger::NextLevel() {
+  if (!IsLevelUnlocked(currentlevel + 1)) {
+    Log("DeathRace_Final: level " + std::to_string(currentlevel + 1) + " is locked; back to the menu");
+    MainMenu(kMenuScene);
+    return;
+  }
   Show(splashScreen, true);
   if (BigDevice()) {
     PlayerPrefs::SetInt("LvlCompleteAdCallDB", 1);
