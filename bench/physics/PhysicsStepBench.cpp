@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -118,7 +119,7 @@ void StepLevel(benchmark::State& state) {
   state.counters["median_us"] = micros[micros.size() / 2];
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
-BENCHMARK(StepLevel)->Arg(0)->Arg(1)->ArgName("wheel_rays")->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepLevel)->Arg(0)->Arg(1)->ArgName("wheel_rays")->UseManualTime()->Iterations(tf::bench::Iterations(2000))->Unit(benchmark::kMicrosecond);
 
 // The sweeps game code makes: short (a wheel-sized probe) and long (a missile's look-ahead).
 void SphereCastCost(benchmark::State& state) {
