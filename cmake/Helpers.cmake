@@ -1,11 +1,20 @@
-# tf_add_test(name SOURCES a.cpp b.cpp LIBS tf_core ...)
-# One GoogleTest executable; each TEST becomes its own CTest entry.
+# tf_add_test(name SOURCES a.cpp b.cpp LIBS tf_core ... [LABELS ...] [SLOW gtest-filter])
+# One GoogleTest executable; each TEST becomes its own CTest entry. The tests
+# that SLOW matches (a --gtest_filter pattern, e.g. "*EveryRaceLevel*") are
+# labelled slow, so the fast preset leaves them out.
 function(tf_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "SLOW" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE tf_flags GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT SDL_AUDIODRIVER=dummy LABELS "${T_LABELS}")
+  if(T_SLOW)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${T_SLOW}"
+      PROPERTIES ENVIRONMENT SDL_AUDIODRIVER=dummy LABELS "${T_LABELS}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "${T_SLOW}"
+      PROPERTIES ENVIRONMENT SDL_AUDIODRIVER=dummy LABELS "${T_LABELS};slow")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT SDL_AUDIODRIVER=dummy LABELS "${T_LABELS}")
+  endif()
 endfunction()
 
 # tf_add_bench(name [WINDOW] SOURCES a.cpp LIBS tf_core ...)
