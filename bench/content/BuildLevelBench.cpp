@@ -61,7 +61,10 @@ void BuildLargestLevel(benchmark::State& state) {
 }
 
 // The first build of the process, with the surface pictures drawn.
-BENCHMARK(BuildLargestLevel)->Name("BuildLargestLevel/first")->Iterations(tf::bench::Iterations(1))->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildLargestLevel)
+    ->Name("BuildLargestLevel/first")
+    ->Iterations(tf::bench::Iterations(1))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLargestLevel)->Unit(benchmark::kMillisecond)->MinTime(tf::bench::MinTime(2.0));
 
 }  // namespace

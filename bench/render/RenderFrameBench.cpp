@@ -33,7 +33,12 @@ void BM_DemoSceneFrame(benchmark::State& state) {
   tf::RenderSettings::Reset();
 }
 // Argument: dynamic resolution off (the level's fixed scale) or on.
-BENCHMARK(BM_DemoSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(tf::bench::MinTime(5.0));
+BENCHMARK(BM_DemoSceneFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(tf::bench::MinTime(5.0));
 
 void BM_RainSimulation(benchmark::State& state) {
   tf::Engine engine;
