@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -105,6 +106,7 @@ void BuildNitro(GameObject& hud, GManger& gm) {
   gm.Nospnl = panel;
   Button* nitro = CreateIconButton("Nos", *panel, {kTop, {0, 30}, {120, 120}}, Icon::Nitro, kNitro);
   nitro->onClick.AddListener([&gm] { gm.Onnitro(); });
+  KeyShortcut::Bind(*nitro, {Key::LeftShift, Key::RightShift, Key::N}, {GamepadButton::A});
   gm.Nos = nitro;
   Text* ready = CreateCaption("Nostexttag", *panel, {kTop, {0, 0}, {170, 28}}, "NITRO", 22, kNitro);
   gm.Nostexttag = &ready->gameObject();
@@ -119,8 +121,11 @@ void BuildNitro(GameObject& hud, GManger& gm) {
 void BuildCornerButtons(GameObject& hud, GManger& gm) {
   Button* pause = CreateIconButton("PauseGame", hud, {kTopRight, {-20, 20}, {92, 92}}, Icon::Pause, kHudPanel);
   pause->onClick.AddListener([&gm] { gm.PauseGame(); });
+  // Not the gamepad's B: it is the handbrake.
+  KeyShortcut::Bind(*pause, {Key::P, Key::Escape}, {GamepadButton::Start, GamepadButton::Back});
   Button* reset = CreateTextButton("CarResetBtn", hud, {kTopRight, {-20, 126}, {92, 92}}, "RESET", kHudPanel, 22);
   reset->onClick.AddListener([&gm] { gm.CarResetBtn(); });
+  KeyShortcut::Bind(*reset, {Key::R}, {GamepadButton::Y});
 }
 
 void BuildNotices(GameObject& hud, GManger& gm) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -93,6 +94,8 @@ void BuildSteeringPrompt(GameObject& screen, GManger& gm) {
   mark();
   Button* ok = CreateTextButton("DefaultControllerSet", panel, {kBottom, {0, -24}, {260, 84}}, "START", kGas, 34);
   ok->onClick.AddListener([&gm] { gm.DefaultControllerSet(); });
+  KeyShortcut::BindBack(*ok);
+  KeyShortcut::Bind(*ok, {Key::Return}, {GamepadButton::A, GamepadButton::Start});
 }
 
 void BuildSoundPage(GameObject& page, GManger& gm, AudioManager& audio) {
@@ -150,6 +153,8 @@ void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const 
   restart->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
   Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "RESUME", kGas);
   resume->onClick.AddListener([&gm] { gm.ResumeGame(); });
+  KeyShortcut::BindBack(*resume);
+  KeyShortcut::Bind(*resume, {Key::P}, {GamepadButton::Start});
 }
 
 void RewardRow(GameObject& parent, float y, const char* caption, const char* field, Ref<Text>& value, glm::vec4 colour) {
@@ -187,11 +192,13 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   buttons->AddComponent<DeathRaceRatePrompt>()->gm = &gm;
   Button* next = CreateTextButton("nextRacebutton", *buttons, {kTop, {0, 40}, {420, 96}}, "NEXT RACE", kGas, 40);
   next->onClick.AddListener([&gm] { gm.NextLevel(); });
+  KeyShortcut::Bind(*next, {Key::Return}, {GamepadButton::A});
   gm.nextRacebutton = next;
   Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "RESTART", menu_colours::kLocked);
   restart->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
   Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "MENU", menu_colours::kLocked);
   menu->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
+  KeyShortcut::BindBack(*menu);
   Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "+500 FREE", menu_colours::kAdButton, 28);
   coins->onClick.AddListener([&gm] { gm.RewardCoins(500); });
 
@@ -205,8 +212,10 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   CreateCaption("MissionLoseText", lost, {kTop, {0, 120}, {680, 60}}, "The countdown ran out.", 34);
   Button* retry = CreateTextButton("LoadLevel", lost, {kBottom, {-150, -40}, {260, 90}}, "RESTART", kGas);
   retry->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
+  KeyShortcut::Bind(*retry, {Key::Return}, {GamepadButton::A});
   Button* leave = CreateTextButton("MainMenu", lost, {kBottom, {150, -40}, {260, 90}}, "MENU", menu_colours::kLocked);
   leave->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
+  KeyShortcut::BindBack(*leave);
 }
 
 void BuildCelebration(GameObject& screen, GManger& gm) {
@@ -232,6 +241,7 @@ void BuildNotices(GameObject& screen, GManger& gm) {
   later->onClick.AddListener([&gm] {
     if (gm.rateUs) gm.rateUs->SetActive(false);
   });
+  KeyShortcut::BindBack(*later);
 }
 
 }  // namespace
