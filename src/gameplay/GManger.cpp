@@ -11,7 +11,6 @@
 #include "gameplay/LevelProgress.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -32,6 +31,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CannotStartNotice.h"
 #include "tracking/CarPositioning.h"
 #include "tracking/LapTimeManager.h"
 #include "vehicles/EnemyRace_Manager.h"
@@ -135,9 +135,8 @@ void GManger::Start() {
 }
 
 void GManger::ReturnToMenuAfterBadChoice(const std::string& why) {
-  Log("DeathRace_Final: " + why + "; back to the menu");
   currentvehicle = nullptr;
-  SceneManager::LoadScene(kMenuScene);
+  CannotStartNotice::Show(why, kMenuScene);
 }
 
 void GManger::SpawnTrucks() {
@@ -165,6 +164,7 @@ void GManger::SpawnTrucks() {
 std::string GManger::RaceLineUpProblem(const LevelData& level) const {
   const std::string race = PlayerPrefs::GetString("Race");
   // Combat trucks come with the weapons; until then only race levels play.
+  if (race == "combatlevel") return "the combat trucks and their weapons are not in this version yet";
   if (race != "racelevel") return "stored Race \"" + race + "\" selects no truck";
   const int n = level.TotalEnemies;
   const std::string name = "level " + std::to_string(currentlevel);
