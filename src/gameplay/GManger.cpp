@@ -32,6 +32,8 @@
 #include "platform/vehicle/VehicleSettings.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CannotStartNotice.h"
+#include "presentation/Languages.h"
+#include "presentation/Localization.h"
 #include "tracking/CarPositioning.h"
 #include "tracking/LapTimeManager.h"
 #include "vehicles/EnemyRace_Manager.h"
@@ -328,7 +330,7 @@ void GManger::checkleveltype() {
   if (!level) return;
   auto racePlayerPanel = [this] {
     Show(PlayerUI, true);
-    if (racemanager) SetLabel(playerName, racemanager->playerName);
+    ShowPlayerName(playerName);
   };
   auto clockOn = [this] {
     if (lapTime_manager) lapTime_manager->activeTimer = true;
@@ -397,6 +399,15 @@ void GManger::DefaultControllerSet() {
   Startcam = true;
 }
 
+void GManger::ShowPlayerName(const Ref<Text>& label) const {
+  if (!label || !racemanager) return;
+  // A new player has no name yet: the HUD and the result show a default one.
+  if (racemanager->playerName.empty())
+    Localization::Show(*label, "race_default_name", "");
+  else
+    Localization::Show(*label, std::vector<std::string>(Languages::kCount, racemanager->playerName));
+}
+
 void GManger::RankPositions() {
   PlayerPositionPanel panel;
   panel.playerUi_Value = playerUi_Value.get();
@@ -451,8 +462,11 @@ void GManger::ShowRaceResult(LevelData& level, bool won) {
     EventGroup group;
     if (RaceFailGroup(currentlevel, group)) SendFailEvents(group, currentlevel);
   }
-  SetLabel(playerPositionTxt, won ? "1ST" : "");
-  if (racemanager) SetLabel(playernamefinal, racemanager->playerName);
+  if (won && playerPositionTxt)
+    Localization::Show(*playerPositionTxt, "race_first_place", "");
+  else
+    SetLabel(playerPositionTxt, "");
+  ShowPlayerName(playernamefinal);
   if (!MinuteBox.empty() && lapTime_manager) SetLabel(MinuteBox[0], lapTime_manager->rawfinal);
   const Reward reward = RaceReward(level.racePrice, won ? 1 : 2);
   CheckRaceCashPrice(reward.levelPrice, reward.skill);

@@ -241,6 +241,7 @@ class GManger final : public Component, public TrackingLevelManager, public Race
  private:
   void FollowNitroDistance();
   void RankPositions();
+  void ShowPlayerName(const Ref<Text>& label) const;
   void ShowRaceResult(LevelData& level, bool won);
   // Why the stored choices cannot be played on this level's record, or "".
   std::string RaceLineUpProblem(const LevelData& level) const;
