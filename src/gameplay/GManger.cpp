@@ -12,7 +12,6 @@
 #include "gameplay/LevelProgress.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -33,6 +32,9 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CannotStartNotice.h"
+#include "presentation/Languages.h"
+#include "presentation/Localization.h"
 #include "tracking/CarPositioning.h"
 #include "tracking/LapTimeManager.h"
 #include "vehicles/EnemyRace_Manager.h"
@@ -136,9 +138,8 @@ void GManger::Start() {
 }
 
 void GManger::ReturnToMenuAfterBadChoice(const std::string& why) {
-  Log("DeathRace_Final: " + why + "; back to the menu");
   currentvehicle = nullptr;
-  SceneManager::LoadScene(kMenuScene);
+  CannotStartNotice::Show(why, kMenuScene);
 }
 
 void GManger::SpawnTrucks() {
@@ -166,6 +167,7 @@ void GManger::SpawnTrucks() {
 std::string GManger::RaceLineUpProblem(const LevelData& level) const {
   const std::string race = PlayerPrefs::GetString("Race");
   // Combat trucks come with the weapons; until then only race levels play.
+  if (race == "combatlevel") return "the combat trucks and their weapons are not in this version yet";
   if (race != "racelevel") return "stored Race \"" + race + "\" selects no truck";
   const int n = level.TotalEnemies;
   const std::string name = "level " + std::to_string(currentlevel);
@@ -329,7 +331,7 @@ void GManger::checkleveltype() {
   if (!level) return;
   auto racePlayerPanel = [this] {
     Show(PlayerUI, true);
-    if (racemanager) SetLabel(playerName, racemanager->playerName);
+    ShowPlayerName(playerName);
   };
   auto clockOn = [this] {
     if (lapTime_manager) lapTime_manager->activeTimer = true;
@@ -396,6 +398,15 @@ void GManger::DefaultControllerSet() {
   PlayerPrefs::SetInt("autocontroller", 1);
   Show(setcontroller, false);
   Startcam = true;
+}
+
+void GManger::ShowPlayerName(const Ref<Text>& label) const {
+  if (!label || !racemanager) return;
+  // A new player has no name yet: the HUD and the result show a default one.
+  if (racemanager->playerName.empty())
+    Localization::Show(*label, "race_default_name", "");
+  else
+    Localization::Show(*label, std::vector<std::string>(Languages::kCount, racemanager->playerName));
 }
 
 void GManger::RankPositions() {
@@ -465,8 +476,11 @@ void GManger::ShowRaceResult(LevelData& level, bool won, const std::string& fina
     EventGroup group;
     if (RaceFailGroup(currentlevel, group)) SendFailEvents(group, currentlevel);
   }
-  SetLabel(playerPositionTxt, won ? "1ST" : "");
-  if (racemanager) SetLabel(playernamefinal, racemanager->playerName);
+  if (won && playerPositionTxt)
+    Localization::Show(*playerPositionTxt, "race_first_place", "");
+  else
+    SetLabel(playerPositionTxt, "");
+  ShowPlayerName(playernamefinal);
   if (!MinuteBox.empty()) SetLabel(MinuteBox[0], finalTime);
   const Reward reward = RaceReward(level.racePrice, won ? 1 : 2);
   CheckRaceCashPrice(reward.levelPrice, reward.skill);
