@@ -21,6 +21,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RainEffect.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -444,6 +445,8 @@ Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> veh
 }
 
 void GManger::ShowRaceResult(LevelData& level, bool won) {
+  // The counter, the first-result flags and the cash are one reward.
+  PrefsTransaction keep;
   if (won) {
     EventGroup group;
     if (RaiseRaceCounter(currentlevel, group)) SendClearEvents(group, currentlevel);
@@ -488,15 +491,16 @@ void GManger::CheckRaceCashPrice(int lvl, int skill) {
 }
 
 void GManger::CheckCash() {
-  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") + totalmoney);
+  PlayerPrefs::AddInt("cash", totalmoney);
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(cash, true);
 }
 
 void GManger::UnlockTruck() {
   if (PlayerPrefs::GetString("car1") == "unlock" || PlayerPrefs::GetInt("cash") < 3500) return;
-  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") - 3500);
-  PlayerPrefs::SetInt("selectedRaceCar", PlayerPrefs::GetInt("selectedRaceCar") + 1);
+  PrefsTransaction purchase;
+  PlayerPrefs::AddInt("cash", -3500);
+  PlayerPrefs::AddInt("selectedRaceCar", 1);
   PlayerPrefs::SetString("car1", "unlock");
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(unlock_2Racecar, true);
