@@ -149,6 +149,10 @@ void GManger::SpawnTrucks() {
                                std::to_string(static_cast<int>(Levels.size()) - 1) + ")");
     return;
   }
+  if (!level->contentProblem.empty()) {
+    ReturnToMenuAfterBadChoice("level " + std::to_string(currentlevel) + " could not start: " + level->contentProblem);
+    return;
+  }
   Levels[static_cast<size_t>(currentlevel)]->SetActive(true);
   Combatmode = level->combatmode;
   Racemode = level->RaceMode;
