@@ -21,6 +21,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RainEffect.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -148,6 +149,10 @@ void GManger::SpawnTrucks() {
   if (!level) {
     ReturnToMenuAfterBadChoice("stored currentlevel " + std::to_string(currentlevel) + " is not a level (0 to " +
                                std::to_string(static_cast<int>(Levels.size()) - 1) + ")");
+    return;
+  }
+  if (!level->contentProblem.empty()) {
+    ReturnToMenuAfterBadChoice("level " + std::to_string(currentlevel) + " could not start: " + level->contentProblem);
     return;
   }
   Levels[static_cast<size_t>(currentlevel)]->SetActive(true);
@@ -469,6 +474,8 @@ void GManger::PlaceTrailFinish() {
 }
 
 void GManger::ShowRaceResult(LevelData& level, bool won, const std::string& finalTime) {
+  // The counter, the first-result flags and the cash are one reward.
+  PrefsTransaction keep;
   if (won) {
     EventGroup group;
     if (RaiseRaceCounter(currentlevel, group)) SendClearEvents(group, currentlevel);
@@ -512,15 +519,16 @@ void GManger::CheckRaceCashPrice(int lvl, int skill) {
 }
 
 void GManger::CheckCash() {
-  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") + totalmoney);
+  PlayerPrefs::AddInt("cash", totalmoney);
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(cash, true);
 }
 
 void GManger::UnlockTruck() {
   if (PlayerPrefs::GetString("car1") == "unlock" || PlayerPrefs::GetInt("cash") < 3500) return;
-  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") - 3500);
-  PlayerPrefs::SetInt("selectedRaceCar", PlayerPrefs::GetInt("selectedRaceCar") + 1);
+  PrefsTransaction purchase;
+  PlayerPrefs::AddInt("cash", -3500);
+  PlayerPrefs::AddInt("selectedRaceCar", 1);
   PlayerPrefs::SetString("car1", "unlock");
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(unlock_2Racecar, true);
