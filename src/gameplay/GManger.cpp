@@ -2,6 +2,7 @@
 #include "gameplay/LevelManagerParts.h"
 
 #include <algorithm>
+#include <set>
 #include <type_traits>
 
 #include "ads/AdsCallerManager.h"
@@ -12,7 +13,6 @@
 #include "gameplay/LevelProgress.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -22,6 +22,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RainEffect.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -33,6 +34,9 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CannotStartNotice.h"
+#include "presentation/Languages.h"
+#include "presentation/Localization.h"
 #include "tracking/CarPositioning.h"
 #include "tracking/LapTimeManager.h"
 #include "vehicles/EnemyManager.h"
@@ -87,9 +91,8 @@ void GManger::Start() {
 }
 
 void GManger::ReturnToMenuAfterBadChoice(const std::string& why) {
-  Log("DeathRace_Final: " + why + "; back to the menu");
   currentvehicle = nullptr;
-  SceneManager::LoadScene(kMenuScene);
+  CannotStartNotice::Show(why, kMenuScene);
 }
 
 void GManger::SpawnTrucks() {
@@ -98,6 +101,10 @@ void GManger::SpawnTrucks() {
   if (!level) {
     ReturnToMenuAfterBadChoice("stored currentlevel " + std::to_string(currentlevel) + " is not a level (0 to " +
                                std::to_string(static_cast<int>(Levels.size()) - 1) + ")");
+    return;
+  }
+  if (!level->contentProblem.empty()) {
+    ReturnToMenuAfterBadChoice("level " + std::to_string(currentlevel) + " could not start: " + level->contentProblem);
     return;
   }
   Levels[static_cast<size_t>(currentlevel)]->SetActive(true);
@@ -290,7 +297,7 @@ void GManger::checkleveltype() {
   if (!level) return;
   auto racePlayerPanel = [this] {
     Show(PlayerUI, true);
-    if (racemanager) SetLabel(playerName, racemanager->playerName);
+    ShowPlayerName(playerName);
   };
   auto clockOn = [this] {
     if (lapTime_manager) lapTime_manager->activeTimer = true;
@@ -358,6 +365,16 @@ void GManger::DefaultControllerSet() {
   Startcam = true;
 }
 
+void GManger::ShowPlayerName(const Ref<Text>& label) const {
+  const std::string* name = racemanager ? &racemanager->playerName : playermanager ? &playermanager->playerName : nullptr;
+  if (!label || !name) return;
+  // A new player has no name yet: the HUD and the result show a default one.
+  if (name->empty())
+    Localization::Show(*label, "race_default_name", "");
+  else
+    Localization::Show(*label, std::vector<std::string>(Languages::kCount, *name));
+}
+
 void GManger::RankPositions() {
   PlayerPositionPanel panel;
   panel.playerUi_Value = playerUi_Value.get();
@@ -370,6 +387,7 @@ void GManger::RankPositions() {
 // ---------------------------------------------------------------- results
 
 Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> vehicle, std::string Finaltime) {
+  if (vehicle && vehicle->name() == kPlayerTruckName) PlaceTrailFinish();
   co_await WaitForSeconds{3.0f};
   finalPositions.push_back(pos);
   playerNames.push_back(playername);
@@ -407,14 +425,28 @@ Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> veh
   const int place = position();
   if (CombatChosen()) {
     StandDownWeapons();
-    if (place >= 1) ShowCombatResult(*level, place == 1);
-    co_return;
+    if (place >= 1) ShowCombatResult(*level, place == 1, Finaltime);
+  } else {
+    if (!RaceChosen() || place < 1) co_return;
+    ShowRaceResult(*level, place == 1, Finaltime);
   }
-  if (!RaceChosen() || place < 1) co_return;
-  ShowRaceResult(*level, place == 1);
+  if (!IsLevelUnlocked(currentlevel + 1)) Show(nextRacebutton, false);
 }
 
-void GManger::ShowRaceResult(LevelData& level, bool won) {
+void GManger::PlaceTrailFinish() {
+  LevelData* level = CurrentLevelData();
+  if (!level || level->Kind() != LevelKind::Trail || !racemanager || !racemanager->carPos) return;
+  CarPositioning& record = *racemanager->carPos;
+  if (record.place > 0) return;  // placed at the first hand-over
+  // Only computer trucks have reported so far; one that reported twice counts once.
+  const std::set<std::string> ahead(playerNames.begin(), playerNames.end());
+  record.place = static_cast<int>(ahead.size()) + 1;
+  record.position = std::min(record.place, 4);
+}
+
+void GManger::ShowRaceResult(LevelData& level, bool won, const std::string& finalTime) {
+  // The counter, the first-result flags and the cash are one reward.
+  PrefsTransaction keep;
   if (won) {
     EventGroup group;
     if (RaiseRaceCounter(currentlevel, group)) SendClearEvents(group, currentlevel);
@@ -422,9 +454,12 @@ void GManger::ShowRaceResult(LevelData& level, bool won) {
     EventGroup group;
     if (RaceFailGroup(currentlevel, group)) SendFailEvents(group, currentlevel);
   }
-  SetLabel(playerPositionTxt, won ? "1ST" : "");
-  if (racemanager) SetLabel(playernamefinal, racemanager->playerName);
-  if (!MinuteBox.empty() && lapTime_manager) SetLabel(MinuteBox[0], lapTime_manager->rawfinal);
+  if (won && playerPositionTxt)
+    Localization::Show(*playerPositionTxt, "race_first_place", "");
+  else
+    SetLabel(playerPositionTxt, "");
+  ShowPlayerName(playernamefinal);
+  if (!MinuteBox.empty()) SetLabel(MinuteBox[0], finalTime);
   const Reward reward = RaceReward(level.racePrice, won ? 1 : 2);
   CheckRaceCashPrice(reward.levelPrice, reward.skill);
   if (!won) Show(nextRacebutton, false);
@@ -443,11 +478,7 @@ void GManger::FreezeEnemyPosRaceMode() {
     if (!truck) continue;
     if (auto* enemy = truck->GetComponent<EnemyRace_Manager>(); enemy && enemy->Rc_Controller)
       enemy->Rc_Controller->SetEnabled(false);
-    if (auto* body = truck->GetComponent<Rigidbody>()) {
-      body->SetConstraints(RigidbodyConstraints::FreezePosition);
-      // Frozen axes keep the speed they had; a frozen truck must stand.
-      body->SetVelocity(glm::vec3(0.0f));
-    }
+    if (auto* body = truck->GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::FreezePosition);
   }
 }
 
@@ -459,15 +490,16 @@ void GManger::CheckRaceCashPrice(int lvl, int skill) {
 }
 
 void GManger::CheckCash() {
-  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") + totalmoney);
+  PlayerPrefs::AddInt("cash", totalmoney);
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(cash, true);
 }
 
 void GManger::UnlockTruck() {
   if (PlayerPrefs::GetString("car1") == "unlock" || PlayerPrefs::GetInt("cash") < 3500) return;
-  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") - 3500);
-  PlayerPrefs::SetInt("selectedRaceCar", PlayerPrefs::GetInt("selectedRaceCar") + 1);
+  PrefsTransaction purchase;
+  PlayerPrefs::AddInt("cash", -3500);
+  PlayerPrefs::AddInt("selectedRaceCar", 1);
   PlayerPrefs::SetString("car1", "unlock");
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(unlock_2Racecar, true);
@@ -491,11 +523,17 @@ void GManger::missionFailed() {
   Show(finishRewards, false);
   Show(FinishButtons, false);
   Show(_missionlose, true);
-  if (playermanager && playermanager->die) SetLabel(missionLoseText, "Your truck was destroyed.");
+  if (playermanager && playermanager->die && missionLoseText)
+    Localization::Show(*missionLoseText, "race_truck_destroyed", "");
   if (BigDevice() && adCaller) adCaller->LevelFailedAdCall();
 }
 
 void GManger::NextLevel() {
+  if (!IsLevelUnlocked(currentlevel + 1)) {
+    Log("DeathRace_Final: level " + std::to_string(currentlevel + 1) + " is locked; back to the menu");
+    MainMenu(kMenuScene);
+    return;
+  }
   Show(splashScreen, true);
   if (BigDevice()) {
     PlayerPrefs::SetInt("LvlCompleteAdCallDB", 1);

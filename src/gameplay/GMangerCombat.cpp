@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/vehicle/AIDriver.h"
@@ -156,7 +157,7 @@ void GManger::EnemyWeaponsOn() {
 
 void GManger::CombatPlayerPanel() {
   Show(PlayerUI, true);
-  if (playermanager) SetLabel(playerName, playermanager->playerName);
+  ShowPlayerName(playerName);
 }
 
 bool GManger::CombatKindSetUp(const LevelData& level) {
@@ -451,7 +452,9 @@ void GManger::StandDownWeapons() {
   if (playermanager->_barrelGun) playermanager->_barrelGun->SetEnabled(false);
 }
 
-void GManger::ShowCombatResult(LevelData& level, bool won) {
+void GManger::ShowCombatResult(LevelData& level, bool won, const std::string& finalTime) {
+  // The counter, the first-result flags and the cash are one reward.
+  PrefsTransaction keep;
   SetLabel(missionEndDetails, "Enemy Down        " + std::to_string(enemyDown));
   const bool combatLevel = currentlevel >= 36 && currentlevel <= 51;
   if (won) {
@@ -464,8 +467,8 @@ void GManger::ShowCombatResult(LevelData& level, bool won) {
     if (combatLevel) SendFailEvents(EventGroup::CombatRace, currentlevel);
     Show(nextRacebutton, false);
   }
-  if (playermanager) SetLabel(playernamefinal, playermanager->playerName);
-  if (!MinuteBox.empty() && lapTime_manager) SetLabel(MinuteBox[0], lapTime_manager->rawfinal);
+  ShowPlayerName(playernamefinal);
+  if (!MinuteBox.empty()) SetLabel(MinuteBox[0], finalTime);
   if (!won) return;
   const Reward reward = CombatReward(level.racePrice);
   CheckRaceCashPrice(reward.levelPrice, reward.skill);

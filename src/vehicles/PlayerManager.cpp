@@ -10,6 +10,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -32,6 +33,7 @@ namespace tf {
 namespace {
 
 constexpr int kFullNitro = 3;
+constexpr std::size_t kPlayerNameLength = 8;  // characters the name entry takes
 constexpr int kBulletsPerPickup = 20;
 constexpr int kMissilesPerPickup = 4;
 constexpr float kSparkSeconds = 0.5f;
@@ -53,7 +55,7 @@ void SetButtonColour(Button* button, const glm::vec4& colour) {
 }  // namespace
 
 void PlayerManager::Start() {
-  playerName = PlayerPrefs::GetString("playername");
+  playerName = std::string(Utf8Prefix(PlayerPrefs::GetString("playername"), kPlayerNameLength));
   if (barrelGun) _barrelGun = barrelGun->GetComponent<BarrelGun>();
   if (_ActivatedGun) gunscript = _ActivatedGun->GetComponent<GunScript>();
   if (gunscript) gunscript->playermanger = this;
