@@ -132,8 +132,8 @@ std::string GManger::RaceLineUpProblem(const LevelData& level) const {
   if (race != "racelevel") return "stored Race \"" + race + "\" selects no truck";
   const int n = level.TotalEnemies;
   if (n > static_cast<int>(enemyRaceCars.size()))
-    return "level " + std::to_string(currentlevel) + " needs " + std::to_string(n) + " computer trucks, the scene has " +
-           std::to_string(enemyRaceCars.size());
+    return "level " + std::to_string(currentlevel) + " needs " + std::to_string(n) +
+           " computer trucks, the scene has " + std::to_string(enemyRaceCars.size());
   if (std::string track = TrackProblem(level, n); !track.empty()) return track;
   const int chosen = PlayerPrefs::GetInt("selectedRaceCar");
   if (chosen < 0 || chosen >= static_cast<int>(raceCars.size()))
@@ -162,7 +162,8 @@ void GManger::SpawnRaceOpponent(const LevelData& level, int i) {
     enemyracemanager->Rb = truck->GetComponent<Rigidbody>();
     enemyracemanager->gm = this;
   }
-  if (auto* driver = truck->GetComponent<AIDriver>()) driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
+  if (auto* driver = truck->GetComponent<AIDriver>())
+    driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
   truck->SetActive(true);
   Totalenemy.emplace_back(truck);
   if (enemyracemanager) enemyracemanager->enemyposSystem = level.enemypos[at].enemypossytem;
@@ -204,7 +205,8 @@ void GManger::SetController() {
   settings.useTiltSteering = scheme == 0;
   settings.useSteeringWheel = scheme == 1;
   for (size_t i = 0; i < controllerBtns.size(); ++i)
-    if (controllerBtns[i]) controllerBtns[i]->sprite = static_cast<int>(i) == scheme ? controllerSelect : controller_DeSelect;
+    if (controllerBtns[i])
+      controllerBtns[i]->sprite = static_cast<int>(i) == scheme ? controllerSelect : controller_DeSelect;
 }
 
 void GManger::QualityCheckSettings() {
@@ -213,7 +215,10 @@ void GManger::QualityCheckSettings() {
   switch (PlayerPrefs::GetInt("LowerDvc")) {
     case 1: rain = 0.3f; break;
     case 3: rain = 0.7f; break;
-    case 4: rain = 1.0f; effects = true; break;
+    case 4:
+      rain = 1.0f;
+      effects = true;
+      break;
     default: return;
   }
   if (Rainobj)
@@ -290,8 +295,6 @@ Routine GManger::waitandrun() {
   checkleveltype();
 }
 
-
-
 void GManger::checkleveltype() {
   LevelData* level = CurrentLevelData();
   if (!level) return;
@@ -314,42 +317,42 @@ void GManger::checkleveltype() {
     lapTime_manager->checkstarttime = static_cast<float>(level->checkpointstarttime);
   };
   if (!CombatKindSetUp(*level)) switch (level->Kind()) {
-    case LevelKind::Checkpoint:
-      clockOn();
-      Show(PlayerUI, true);
-      calculatePositions = true;
-      racePlayerPanel();
-      Show(checkpoints, true);
-      Show(checkpoint_pnl, true);
-      countdownOn();
-      SendLevelEvent("start_RaceCheckPoints", currentlevel);
-      break;
-    case LevelKind::Lap:
-      bestLapLabels();
-      Show(Lappnl, true);
-      Show(Laps, true);
-      Show(PlayerUI, true);
-      clockOn();
-      calculatePositions = true;
-      racePlayerPanel();
-      SendLevelEvent("start_Racelap", currentlevel);
-      break;
-    case LevelKind::Sprint:
-      racePlayerPanel();
-      clockOn();
-      calculatePositions = true;
-      SendLevelEvent("start_Racesprint", currentlevel);
-      break;
-    case LevelKind::Trail:
-      Show(PlayerUI, true);
-      SendLevelEvent("start_RaceTrail", currentlevel);
-      racePlayerPanel();
-      clockOn();
-      break;
-    default:
-      // A level of no kind plays without clock or positions.
-      break;
-  }
+      case LevelKind::Checkpoint:
+        clockOn();
+        Show(PlayerUI, true);
+        calculatePositions = true;
+        racePlayerPanel();
+        Show(checkpoints, true);
+        Show(checkpoint_pnl, true);
+        countdownOn();
+        SendLevelEvent("start_RaceCheckPoints", currentlevel);
+        break;
+      case LevelKind::Lap:
+        bestLapLabels();
+        Show(Lappnl, true);
+        Show(Laps, true);
+        Show(PlayerUI, true);
+        clockOn();
+        calculatePositions = true;
+        racePlayerPanel();
+        SendLevelEvent("start_Racelap", currentlevel);
+        break;
+      case LevelKind::Sprint:
+        racePlayerPanel();
+        clockOn();
+        calculatePositions = true;
+        SendLevelEvent("start_Racesprint", currentlevel);
+        break;
+      case LevelKind::Trail:
+        Show(PlayerUI, true);
+        SendLevelEvent("start_RaceTrail", currentlevel);
+        racePlayerPanel();
+        clockOn();
+        break;
+      default:
+        // A level of no kind plays without clock or positions.
+        break;
+    }
   if (animcam) animcam->gameObject().SetActive(false);
   if (Rcam)
     if (auto* camera = Rcam->cameraObject().GetComponent<Camera>()) camera->SetEnabled(true);
@@ -366,7 +369,9 @@ void GManger::DefaultControllerSet() {
 }
 
 void GManger::ShowPlayerName(const Ref<Text>& label) const {
-  const std::string* name = racemanager ? &racemanager->playerName : playermanager ? &playermanager->playerName : nullptr;
+  const std::string* name = racemanager     ? &racemanager->playerName
+                            : playermanager ? &playermanager->playerName
+                                            : nullptr;
   if (!label || !name) return;
   // A new player has no name yet: the HUD and the result show a default one.
   if (name->empty())

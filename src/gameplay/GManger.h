@@ -59,27 +59,27 @@ class GManger final : public Component, public TrackingLevelManager, public Comb
   // --- set-up and spawning ---
   Ref<AdsCallerManager> adCaller;
   Ref<RectangleBannerAd_aa> rectangularBanner;
-  Ref<GameObject> canvas;  // the driving controls; carries the MobileControls
+  Ref<GameObject> canvas;                  // the driving controls; carries the MobileControls
   std::vector<Ref<Image>> controllerBtns;  // 0 tilt, 1 steering wheel, 2 on-screen buttons
   Sprite controllerSelect, controller_DeSelect;
   Ref<AudioManager> AManager;
-  bool Startcam = false;  // the camera introduction runs
-  Ref<GameObject> Rainobj;  // its ParticleSystem's emission scale is the rain intensity
-  Ref<GameObject> currentvehicle;  // the player's truck, "playercar"
-  std::vector<Ref<GameObject>> Totalenemy;  // computer trucks, in spawn order
-  std::vector<Template> EnemiesList;  // combat opponents by index
+  bool Startcam = false;                      // the camera introduction runs
+  Ref<GameObject> Rainobj;                    // its ParticleSystem's emission scale is the rain intensity
+  Ref<GameObject> currentvehicle;             // the player's truck, "playercar"
+  std::vector<Ref<GameObject>> Totalenemy;    // computer trucks, in spawn order
+  std::vector<Template> EnemiesList;          // combat opponents by index
   LapTimeManager* lapTime_manager = nullptr;  // on this object
-  Ref<EnemyManager> enemymanager;  // the last spawned combat opponent
-  Ref<EnemyRace_Manager> enemyracemanager;  // the last spawned race opponent
-  Ref<PlayerManager> playermanager;  // the combat truck's controller
-  Ref<PlayerRace_Manager> racemanager;  // the race truck's controller
-  std::vector<Ref<GameObject>> Levels;  // in level-number order, each with a LevelData
+  Ref<EnemyManager> enemymanager;             // the last spawned combat opponent
+  Ref<EnemyRace_Manager> enemyracemanager;    // the last spawned race opponent
+  Ref<PlayerManager> playermanager;           // the combat truck's controller
+  Ref<PlayerRace_Manager> racemanager;        // the race truck's controller
+  std::vector<Ref<GameObject>> Levels;        // in level-number order, each with a LevelData
   int currentlevel = 0;
   Ref<ChaseCamera> Rcam;
-  Ref<ChaseCamera> animcam;  // the start introduction's camera
+  Ref<ChaseCamera> animcam;             // the start introduction's camera
   std::vector<Template> enemyRaceCars;  // race opponents by index
-  std::vector<Template> raceCars;  // by "selectedRaceCar"
-  std::vector<Template> combatCars;  // by "selectedCombatCar"
+  std::vector<Template> raceCars;       // by "selectedRaceCar"
+  std::vector<Template> combatCars;     // by "selectedCombatCar"
   bool Combatmode = false, Racemode = false, Checkpointmode = false, survival = false;
   std::vector<RankedCar> CarPositioningScript;
   float uppos = 0.5f;  // height of the start camera above camref
@@ -109,9 +109,9 @@ class GManger final : public Component, public TrackingLevelManager, public Comb
   std::vector<Sprite> plyImg;  // avatars by "playerimg"
   Ref<Image> playerImg;
   Ref<Text> playerName;
-  Ref<GameObject> setcontroller;  // the first-run steering prompt
+  Ref<GameObject> setcontroller;        // the first-run steering prompt
   Ref<GameObject> TempCurrentEnemies1;  // a target duel's designated opponent
-  bool Noson = false;  // nitro runs (set by the truck's nitro routine)
+  bool Noson = false;                   // nitro runs (set by the truck's nitro routine)
   bool calculatePositions = false;
 
   // --- results ---
@@ -126,7 +126,7 @@ class GManger final : public Component, public TrackingLevelManager, public Comb
   Ref<Text> playerPositionTxt, playernamefinal;
   std::vector<Ref<Text>> MinuteBox;  // entry 0 shows the final time
   Ref<Text> cash;
-  Ref<GameObject> splashScreen;  // the loading picture
+  Ref<GameObject> splashScreen;                  // the loading picture
   Ref<GameObject> finishRewards, FinishButtons;  // each carries an Image
   Ref<GameObject> unlock_2Racecar;
   Ref<Text> missionEndDetails;
@@ -153,13 +153,13 @@ class GManger final : public Component, public TrackingLevelManager, public Comb
   std::shared_ptr<Texture> tireMud;
 
   // --- race positions and lap records ---
-  int Position = 0;  // the rank computed last
+  int Position = 0;          // the rank computed last
   Ref<Text> playerUi_Value;  // "2/4" on the player panel
-  int _bestLapid = 0;  // laps the player completed in this level
+  int _bestLapid = 0;        // laps the player completed in this level
 
   // --- combat ---
-  Ref<Image> Aimui;     // the automatic gun's lock-on gauge
-  Ref<Text> Aimuitxt;   // "enemy locked"
+  Ref<Image> Aimui;                       // the automatic gun's lock-on gauge
+  Ref<Text> Aimuitxt;                     // "enemy locked"
   std::shared_ptr<Texture> EnemyBodyTex;  // burnt look of a destroyed computer truck
   // Makes the health-bar panel of one computer truck on the HUD (hidden), with
   // its fill image named "EnemyHealth" and a ScreenAnchor to point at the truck.

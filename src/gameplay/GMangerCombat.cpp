@@ -59,7 +59,8 @@ int StoredCombatVehicle(int count) {
 bool StoredWeaponFlag(const char* key) {
   const int stored = PlayerPrefs::GetInt(key);
   if (stored == 0 || stored == 1) return stored == 1;
-  Log(std::string("DeathRace_Final: stored ") + key + " = " + std::to_string(stored) + " is neither 0 nor 1; not fitted");
+  Log(std::string("DeathRace_Final: stored ") + key + " = " + std::to_string(stored) +
+      " is neither 0 nor 1; not fitted");
   return false;
 }
 
@@ -78,8 +79,8 @@ int StoredAmmunition(const char* key) {
 std::string GManger::CombatLineUpProblem(const LevelData& level) const {
   const int n = level.TotalEnemies;
   if (n > static_cast<int>(EnemiesList.size()))
-    return "level " + std::to_string(currentlevel) + " needs " + std::to_string(n) + " computer combat trucks, the scene has " +
-           std::to_string(EnemiesList.size());
+    return "level " + std::to_string(currentlevel) + " needs " + std::to_string(n) +
+           " computer combat trucks, the scene has " + std::to_string(EnemiesList.size());
   if (combatCars.empty()) return "the scene has no combat vehicle";
   return TrackProblem(level, n);
 }
@@ -98,7 +99,8 @@ void GManger::SpawnCombatOpponent(const LevelData& level, int i) {
     enemymanager->enemyposSystem = level.enemypos[at].enemypossytem;
     ArmEnemyHealthBar(*truck, *enemymanager);
   }
-  if (auto* driver = truck->GetComponent<AIDriver>()) driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
+  if (auto* driver = truck->GetComponent<AIDriver>())
+    driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
   truck->SetActive(true);
   Totalenemy.emplace_back(truck);
 }
@@ -107,7 +109,8 @@ void GManger::ArmEnemyHealthBar(GameObject& truck, EnemyManager& enemy) {
   if (!enemyHealthBar) return;
   GameObject* panel = enemyHealthBar();
   enemy.enemy_Healthpnl = panel;
-  if (Transform* fill = panel->transform().Find("EnemyHealth")) enemy.EnemyHealth = fill->gameObject().GetComponent<Image>();
+  if (Transform* fill = panel->transform().Find("EnemyHealth"))
+    enemy.EnemyHealth = fill->gameObject().GetComponent<Image>();
   if (auto* anchor = panel->GetComponent<ScreenAnchor>()) anchor->target = &truck;
 }
 
@@ -246,8 +249,7 @@ bool GManger::CombatKindSetUp(const LevelData& level) {
       CheckEnemyAndPlayer();
       SendLevelEvent("start_CombatLaps", currentlevel);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -374,7 +376,8 @@ void GManger::SheildOn() {
 }
 
 void GManger::autobulletsUpdate() {
-  if (playermanager && playermanager->gunscript) SetLabel(autoGunBullets, std::to_string(playermanager->gunscript->autobullets));
+  if (playermanager && playermanager->gunscript)
+    SetLabel(autoGunBullets, std::to_string(playermanager->gunscript->autobullets));
 }
 
 void GManger::ManualBulletsUpdate() {
@@ -383,7 +386,8 @@ void GManger::ManualBulletsUpdate() {
 }
 
 void GManger::BarrelBulletsUpdate() {
-  if (playermanager && playermanager->_barrelGun) SetLabel(barrelBullets, std::to_string(playermanager->_barrelGun->bullets));
+  if (playermanager && playermanager->_barrelGun)
+    SetLabel(barrelBullets, std::to_string(playermanager->_barrelGun->bullets));
 }
 
 void GManger::Missilestatus() {

@@ -69,7 +69,6 @@ inline void ClearDecal(const std::shared_ptr<Material>& tyre) {
   if (tyre) tyre->SetTexture("_DecalTex", nullptr);
 }
 
-
 }  // namespace tf::level_manager
 
 namespace tf::level_manager {

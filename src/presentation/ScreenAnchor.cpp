@@ -28,8 +28,9 @@ void ScreenAnchor::LateUpdate() {
   const glm::vec3 screen = camera->WorldToScreenPoint(point);
   const bool inView = screen.z < 0 && -screen.z < reach;
   const float scale = canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
-  rect->anchoredPosition =
-      inView ? glm::vec2(screen.x / scale, (static_cast<float>(Screen::height()) - screen.y) / scale) : kOffScreen;
+  rect->anchoredPosition = inView
+                               ? glm::vec2(screen.x / scale, (static_cast<float>(Screen::height()) - screen.y) / scale)
+                               : kOffScreen;
 }
 
 }  // namespace tf

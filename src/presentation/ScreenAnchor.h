@@ -12,8 +12,8 @@ namespace tf {
 class ScreenAnchor final : public Component {
  public:
   Ref<GameObject> target;
-  float lift = 3.2f;   // m above the target's origin
-  float reach = 150;   // m from the camera
+  float lift = 3.2f;  // m above the target's origin
+  float reach = 150;  // m from the camera
 
   void LateUpdate() override;
 };

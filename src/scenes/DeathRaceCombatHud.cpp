@@ -40,9 +40,11 @@ Image* FilledBar(const std::string& name, GameObject& parent, const Placement& p
 void BuildHealth(GameObject& hud, GManger& gm) {
   Image* panel = CreatePanel("Healthpnl", hud, {kTopLeft, {20, 206}, {300, 58}}, kHudPanel);
   gm.Healthpnl = &panel->gameObject();
-  CreateCaption("HealthCaption", panel->gameObject(), {{0, 0.5f}, {10, 0}, {90, 30}}, "HEALTH", 20, menu_colours::kMutedText);
+  CreateCaption("HealthCaption", panel->gameObject(), {{0, 0.5f}, {10, 0}, {90, 30}}, "HEALTH", 20,
+                menu_colours::kMutedText);
   CreatePanel("HealthBack", panel->gameObject(), {{0, 0.5f}, {100, 0}, {186, 26}}, {0, 0, 0, 0.6f});
-  gm.playerhealth = FilledBar("playerhealth", panel->gameObject(), {{0, 0.5f}, {103, 0}, {180, 20}}, health_colours::kGreen);
+  gm.playerhealth = FilledBar("playerhealth", panel->gameObject(), {{0, 0.5f}, {103, 0}, {180, 20}},
+                              health_colours::kGreen);
   panel->gameObject().SetActive(false);
 
   Text* kills = CreateCaption("enemykilled", hud, {kTopRight, {-126, 28}, {190, 48}}, "Kill =0", 30, kGold);

@@ -21,10 +21,10 @@
 #include "presentation/AudioManager.h"
 #include "presentation/CameraFarScript.h"
 #include "scenes/DeathRaceHud.h"
-#include "scenes/DeathRaceWeaponKeys.h"
 #include "scenes/DeathRaceLevelLoader.h"
 #include "scenes/DeathRaceLevels.h"
 #include "scenes/DeathRaceScreens.h"
+#include "scenes/DeathRaceWeaponKeys.h"
 #include "scenes/Scenes.h"
 #include "scenes/TruckTemplates.h"
 #include "tracking/LapTimeManager.h"
@@ -60,9 +60,11 @@ void BuildEnvironment(GameObject& root, DeathRaceLevelLoader& loader, GManger& g
 
 // Each weapon's stored ammunition key and what a new player carries.
 std::vector<std::pair<std::string, int>> FirstRunAmmunition(const WeaponCatalog& weapons) {
-  static const std::pair<const char*, const char*> kAmmunitionKeys[] = {
-      {"manualgun", "manualgunBullets"}, {"barrelgun", "barrelGunBullets"}, {"autogun", "autogunBullets"},
-      {"launcher", "missiles"},          {"Guidedlauncher", "Guidedmissiles"}};
+  static const std::pair<const char*, const char*> kAmmunitionKeys[] = {{"manualgun", "manualgunBullets"},
+                                                                        {"barrelgun", "barrelGunBullets"},
+                                                                        {"autogun", "autogunBullets"},
+                                                                        {"launcher", "missiles"},
+                                                                        {"Guidedlauncher", "Guidedmissiles"}};
   std::vector<std::pair<std::string, int>> out;
   for (const WeaponEntry& weapon : weapons.weapons)
     for (const auto& [id, key] : kAmmunitionKeys)

@@ -16,19 +16,19 @@
 #include "platform/vehicle/PlayerDriver.h"
 #include "platform/vehicle/TruckBuilder.h"
 #include "platform/vehicle/VehicleController.h"
-#include "tracking/CarPositioning.h"
 #include "scenes/WeaponTemplates.h"
+#include "tracking/CarPositioning.h"
 #include "vehicles/EnemyManager.h"
-#include "vehicles/EngineSound.h"
 #include "vehicles/EnemyRace_Manager.h"
+#include "vehicles/EngineSound.h"
 #include "vehicles/PlayerManager.h"
 #include "vehicles/PlayerRace_Manager.h"
-#include "weapons/AutopilotGunner.h"
-#include "weapons/ShotTarget.h"
 #include "vehicles/SkidMarks.h"
 #include "vehicles/TruckMaterials.h"
 #include "vehicles/TruckModel.h"
 #include "vehicles/WheelDust.h"
+#include "weapons/AutopilotGunner.h"
+#include "weapons/ShotTarget.h"
 
 namespace tf {
 namespace {
@@ -70,7 +70,8 @@ TruckRecipe PlayerRecipe(const PlayerVehicle& v, int index, Lineup lineup) {
   t.chassis.tyreGrip = v.tyreGrip;
   t.cameraDistance = v.cameraDistance;
   TuneFromStatBars(v, t);
-  TruckPaint paint{TruckMaterials::Body(lineup, index, v.looks.body), TruckMaterials::Tyre(lineup, index), v.looks.trim};
+  TruckPaint paint{TruckMaterials::Body(lineup, index, v.looks.body), TruckMaterials::Tyre(lineup, index),
+                   v.looks.trim};
   return {v.name, ShapedTuning(t, v.looks), v.looks, paint, 0, index % 2};
 }
 
@@ -78,7 +79,8 @@ TruckRecipe OpponentRecipe(const OpponentVehicle& v, int index, Lineup lineup) {
   VehicleTuning t;
   if (!v.torqueSpeed.empty()) t.drive.engineTorque = v.torqueSpeed.front();
   if (!v.topspeed.empty()) t.drive.maxspeed = v.topspeed.front();
-  TruckPaint paint{TruckMaterials::Body(lineup, index, v.looks.body), TruckMaterials::Tyre(lineup, index), v.looks.trim};
+  TruckPaint paint{TruckMaterials::Body(lineup, index, v.looks.body), TruckMaterials::Tyre(lineup, index),
+                   v.looks.trim};
   return {v.name, ShapedTuning(t, v.looks), v.looks, paint, index + 1, (index / 2 + 1) % 2};
 }
 

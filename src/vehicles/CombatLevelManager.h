@@ -20,10 +20,10 @@ class Slider;
 
 // Pointers into the level manager; any may be null when the scene has none.
 struct CombatLinks {
-  Image* playerhealth = nullptr;          // the player's health bar
-  Slider* carshield = nullptr;            // the shield gauge
-  Button* autogun = nullptr;              // its image shows auto fire off (red) or on (white)
-  Button* guidedMissile_Button = nullptr; // its image turns red when the guided missiles run out
+  Image* playerhealth = nullptr;           // the player's health bar
+  Slider* carshield = nullptr;             // the shield gauge
+  Button* autogun = nullptr;               // its image shows auto fire off (red) or on (white)
+  Button* guidedMissile_Button = nullptr;  // its image turns red when the guided missiles run out
   Text* manualgunbullets = nullptr;
   Text* enemykilled = nullptr;            // "Kill =" + count
   Image* Aimui = nullptr;                 // the automatic gun's lock-on gauge

@@ -36,31 +36,31 @@ EngineTier CombatEngineTierForLevel(int level);
 
 class EnemyManager final : public Component {
  public:
-  int Carnumber = 0;                 // distinct per computer truck
+  int Carnumber = 0;  // distinct per computer truck
   Ref<TextMesh> enemyUIname;
   std::string enemyName;
-  Ref<Rigidbody> Rb;                 // set by the level set-up
+  Ref<Rigidbody> Rb;  // set by the level set-up
   Ref<CarPositioning> carPos;
-  Ref<GameObject> Launcherobj;       // carries Enemylauncher
+  Ref<GameObject> Launcherobj;  // carries Enemylauncher
   Ref<Enemylauncher> launcher;
   Ref<EnemyBarrelGun> barelgun;
-  Ref<Image> EnemyHealth;            // the bar: fill = Health / 100
-  Ref<Image> enemyimg;               // its colour shows the health band
-  Ref<GameObject> enemy_Healthpnl;   // the bar's panel; shown by the level manager
+  Ref<Image> EnemyHealth;           // the bar: fill = Health / 100
+  Ref<Image> enemyimg;              // its colour shows the health band
+  Ref<GameObject> enemy_Healthpnl;  // the bar's panel; shown by the level manager
   float Health = 100;
   Ref<GameObject> Enemytargetimage;  // marker shown while the player targets this truck
   Ref<GameObject> barrelGun, barrelGun2;
-  Ref<GameObject> Weapons;           // shown when the level switches enemy weapons on
-  Ref<GameObject> explosion;         // shown on destruction
-  std::vector<float> torqueSpeed;    // N·m, at least 4 tiers
-  std::vector<float> _topspeed;      // km/h, at least 2 tiers
+  Ref<GameObject> Weapons;         // shown when the level switches enemy weapons on
+  Ref<GameObject> explosion;       // shown on destruction
+  std::vector<float> torqueSpeed;  // N·m, at least 4 tiers
+  std::vector<float> _topspeed;    // km/h, at least 2 tiers
   int lap = 1;
   bool Enemydie = false;
   Ref<AudioSource> destroySound;
   std::shared_ptr<const AudioClip> launcherblast;
-  CombatLevelManager* gm = nullptr;  // set by the level set-up
-  std::shared_ptr<Material> bodyTex; // the body material
-  std::shared_ptr<Texture> enemytex; // the body's own texture, applied on start
+  CombatLevelManager* gm = nullptr;   // set by the level set-up
+  std::shared_ptr<Material> bodyTex;  // the body material
+  std::shared_ptr<Texture> enemytex;  // the body's own texture, applied on start
   Ref<VehicleController> Rc_Controller;
   std::vector<GameObject*> enemyposSystem;
   Ref<GameObject> watersplash;

@@ -21,12 +21,12 @@ class RaceLevelManager;
 class VehicleController;
 
 struct NitroTruck {
-  Ref<Component> truck;              // the truck's controller; the boost ends if it goes
+  Ref<Component> truck;  // the truck's controller; the boost ends if it goes
   RaceLevelManager* gm = nullptr;
-  int* nos = nullptr;                // the truck's charges
+  int* nos = nullptr;  // the truck's charges
   Ref<VehicleController> controller;
   Ref<GameObject> flame;
-  AudioSource* sound = nullptr;      // where the nitro sound plays
+  AudioSource* sound = nullptr;  // where the nitro sound plays
   std::shared_ptr<const AudioClip> clip;
 };
 

@@ -54,35 +54,35 @@ class PlayerManager final : public Component {
   Ref<GameObject> fire;         // wreck fire, shown on destruction
   std::string playerName;       // stored "playername", read on start
   Ref<CarPositioning> carPos;
-  Ref<GameObject> _ActivatedGun;  // carries GunScript
-  Ref<GameObject> Launcher;       // carries Launcher
-  Ref<GameObject> barrelGun;      // carries BarrelGun
-  Ref<GameObject> carBody;        // the body whose colour shows hits
-  Ref<GameObject> nitro;          // nitro flame
-  Ref<GameObject> GuidedLauncher; // the guided launcher's model
+  Ref<GameObject> _ActivatedGun;   // carries GunScript
+  Ref<GameObject> Launcher;        // carries Launcher
+  Ref<GameObject> barrelGun;       // carries BarrelGun
+  Ref<GameObject> carBody;         // the body whose colour shows hits
+  Ref<GameObject> nitro;           // nitro flame
+  Ref<GameObject> GuidedLauncher;  // the guided launcher's model
   Ref<GunScript> gunscript;
   Ref<tf::Launcher> launcher;
   Ref<BarrelGun> _barrelGun;
   Ref<Rigidbody> Rb;
   Ref<VehicleController> Rc_Controller;
-  Ref<GameObject> carSheild;      // the shield bubble (carries Sheild)
-  CombatLevelManager* gm = nullptr;  // set by the level set-up
+  Ref<GameObject> carSheild;           // the shield bubble (carries Sheild)
+  CombatLevelManager* gm = nullptr;    // set by the level set-up
   std::vector<glm::vec4> damagecolor;  // 0 normal body colour, 1 hit colour
-  std::vector<Transform*> path;   // reset points
+  std::vector<Transform*> path;        // reset points
   Transform* PathGroup = nullptr;
   int CurrentWaypoint = 0;
   float stoppingDistance = 10;
   int checkpoint = 0;
   int lap = 1;
   bool lapcompleted = false;
-  bool lapcom = false;            // lap line armed
-  Ref<AudioSource> carblastSound; // nitro sound and the destruction blast
+  bool lapcom = false;             // lap line armed
+  Ref<AudioSource> carblastSound;  // nitro sound and the destruction blast
   std::shared_ptr<const AudioClip> nosSound;
   std::shared_ptr<const AudioClip> blastSound;
   Transform* bestTarget = nullptr;  // nearest reset point
   Ref<GameObject> watersplash;
   std::shared_ptr<Material> TireMat;
-  float deshealth = 1;            // playerHealth / 100 after the last hit
+  float deshealth = 1;  // playerHealth / 100 after the last hit
 
   void Start() override;
   void Update() override;

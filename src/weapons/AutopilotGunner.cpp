@@ -40,7 +40,8 @@ void AutopilotGunner::Update() {
   }
   if (GunScript* gun = truck->gunscript.get()) {
     if (truck->AutomaticGun && !gun->autobulletsEnd) truck->autoFireOn = true;
-    HoldGun(*truck, truck->ManualGun && OnTarget(gun->fireOrigin, gun->sphereRadius, gun->range, gun->layerMask, gameObject()));
+    HoldGun(*truck,
+            truck->ManualGun && OnTarget(gun->fireOrigin, gun->sphereRadius, gun->range, gun->layerMask, gameObject()));
   }
   if (BarrelGun* barrel = truck->_barrelGun.get())
     HoldBarrelGun(*truck, truck->barrelgun && OnTarget(barrel->fireOrigin, barrel->sphereRadius, barrel->range,

@@ -22,9 +22,9 @@ class Transform;
 
 class BarrelGun final : public Component {
  public:
-  int bullets = 0;            // from "barrelGunBullets" at the level start
-  float damage = 20;          // per hit; 6 on levels 41 to 51
-  float range = 200;          // m
+  int bullets = 0;    // from "barrelGunBullets" at the level start
+  float damage = 20;  // per hit; 6 on levels 41 to 51
+  float range = 200;  // m
   Ref<GameObject> fireOrigin;
   Ref<GameObject> Fireflash;
   Ref<AudioSource> gunSound;

@@ -27,7 +27,8 @@ void EnemyBarrelGun::autoshoot() {
   if (!fireOrigin) return;
   const Transform& muzzle = fireOrigin->transform();
   RaycastHit hit;
-  if (!CastAlong(muzzle.position(), muzzle.forward(), sphereRadius, maxDistance, layerMask, ShooterBody(gameObject()), hit))
+  if (!CastAlong(muzzle.position(), muzzle.forward(), sphereRadius, maxDistance, layerMask, ShooterBody(gameObject()),
+                 hit))
     return;
   if (!HitTagged(hit, "Mines", "Player") || Time::time() < nextfire) {
     if (HitTagged(hit, "Ground", "Ground")) SetShown(gunFireEffect.get(), false);

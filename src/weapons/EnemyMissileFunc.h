@@ -13,9 +13,9 @@ class CombatLevelManager;
 class EnemyMissileFunc final : public Component {
  public:
   Template explosion;
-  int damage = 10;  // to the player's truck
+  int damage = 10;                   // to the player's truck
   CombatLevelManager* gm = nullptr;  // found on creation
-  float lifetime = 6;  // s before a missile that hit nothing is removed
+  float lifetime = 6;                // s before a missile that hit nothing is removed
 
   void Awake() override;
   void OnCollisionEnter(const Collision& collision) override;

@@ -13,13 +13,14 @@ void Enemylauncher::Update() { activatedLauncher(); }
 void Enemylauncher::activatedLauncher() {
   if (!barrelEnd) return;
   RaycastHit hit;
-  if (!CastAlong(barrelEnd->position(), barrelEnd->up(), sphereRadius, maxDistance, layerMask, ShooterBody(gameObject()),
-                 hit) ||
+  if (!CastAlong(barrelEnd->position(), barrelEnd->up(), sphereRadius, maxDistance, layerMask,
+                 ShooterBody(gameObject()), hit) ||
       !HitTagged(hit, "Player", "Player"))
     return;
   if (Time::time() < nextfire) return;
   nextfire = Time::time() + firerate;
-  GameObject* missile = missileTemplate ? Instantiate(missileTemplate, barrelEnd->position(), barrelEnd->rotation()) : nullptr;
+  GameObject* missile = missileTemplate ? Instantiate(missileTemplate, barrelEnd->position(), barrelEnd->rotation())
+                                        : nullptr;
   Missiles -= 1;
   if (missile)
     if (auto* body = missile->GetComponent<Rigidbody>()) body->AddForce(barrelEnd->up() * speed);

@@ -18,7 +18,7 @@ class Transform;
 class Enemylauncher final : public Component {
  public:
   int Missiles = 100;
-  float speed = 1600;  // N, one push at launch
+  float speed = 1600;        // N, one push at launch
   Template missileTemplate;  // carries EnemyMissileFunc
   float nextfire = 0;
   float firerate = 4;

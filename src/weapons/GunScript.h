@@ -26,9 +26,9 @@ class GunScript final : public Component {
  public:
   bool autobulletsEnd = false;
   bool manualbulletsEnd = false;
-  bool fire = false;          // the gun button is held
-  bool activated = false;     // the automatic gun's opening spin is done
-  bool autoGun = false;       // this gun does the opening spin
+  bool fire = false;       // the gun button is held
+  bool activated = false;  // the automatic gun's opening spin is done
+  bool autoGun = false;    // this gun does the opening spin
   int autobullets = 0;
   int manualbullets = 0;
   float damage = 20;          // per hit; 5 on levels 41 to 51
@@ -47,8 +47,8 @@ class GunScript final : public Component {
   Ref<GameObject> gunAim;      // the crosshair in the world
   float shotDuration = 0.07f;  // s the muzzle flash stays
   std::uint32_t layerMask = Physics::AllLayers;
-  Transform* Targetenemy = nullptr;  // a target duel's fixed target
-  Ref<GameObject> Gun_Yaxes;         // the part that turns with the aim
+  Transform* Targetenemy = nullptr;       // a target duel's fixed target
+  Ref<GameObject> Gun_Yaxes;              // the part that turns with the aim
   PlayerManager* playermanger = nullptr;  // set by the truck on start
 
   void OnEnable() override;

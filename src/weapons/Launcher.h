@@ -23,8 +23,8 @@ class Transform;
 
 class Launcher final : public Component {
  public:
-  int Missiles = 0;          // from "missiles" at the level start
-  int GuidedMissile = 0;     // from "Guidedmissiles"
+  int Missiles = 0;       // from "missiles" at the level start
+  int GuidedMissile = 0;  // from "Guidedmissiles"
   bool MissilesEmpty = false;
   bool GuidedMissilesEmpty = false;
   Ref<AudioSource> missilesound;

@@ -18,13 +18,13 @@ class Rigidbody;
 class MissileFunc final : public Component {
  public:
   Template explosion;
-  int damage = 40;       // to a computer truck; plain missiles: 18 on levels 41 to 56, else 30
+  int damage = 40;                   // to a computer truck; plain missiles: 18 on levels 41 to 56, else 30
   CombatLevelManager* gm = nullptr;  // found on creation
   PlayerManager* pm = nullptr;       // found on creation
   Ref<Rigidbody> MissileRigid;
   Ref<GameObject> TargetEnemy;
-  float thrust = 200;       // N along the nose each physics step
-  float lifetime = 8;       // s before a missile that hit nothing is removed
+  float thrust = 200;  // N along the nose each physics step
+  float lifetime = 8;  // s before a missile that hit nothing is removed
 
   void Awake() override;
   void FixedUpdate() override;

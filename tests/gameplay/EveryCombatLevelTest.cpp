@@ -1,3 +1,6 @@
+// Every combat level played by the autopilot to its result, and the combat
+// rules that need the real scene: the lap win by destroying every computer
+// truck and the checks on stored equipment.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -31,14 +34,14 @@ struct CombatCase {
 // duels set up no weapons and rank nobody, so they end without a placing;
 // the armed lap races hand out the missile button alone.
 const CombatCase kCases[] = {
-    {36, Kit::Starter, Outcome::Won},        {37, Kit::Starter, Outcome::Won},
-    {38, Kit::Starter, Outcome::NoPlacing},  {39, Kit::Starter, Outcome::Won},
-    {40, Kit::Starter, Outcome::Destroyed},  {41, Kit::AutomaticGun, Outcome::Won},
-    {42, Kit::Starter, Outcome::Won},        {43, Kit::Starter, Outcome::Won},
-    {44, Kit::AutomaticGun, Outcome::Won},   {45, Kit::Starter, Outcome::Placed},
-    {46, Kit::Starter, Outcome::NoPlacing},  {47, Kit::AutomaticGun, Outcome::Won},
-    {48, Kit::Starter, Outcome::Destroyed},  {49, Kit::AutomaticGun, Outcome::Placed},
-    {50, Kit::AutomaticGun, Outcome::Won},   {51, Kit::AutomaticGun, Outcome::Won},
+    {36, Kit::Starter, Outcome::Won},       {37, Kit::Starter, Outcome::Won},
+    {38, Kit::Starter, Outcome::NoPlacing}, {39, Kit::Starter, Outcome::Won},
+    {40, Kit::Starter, Outcome::Destroyed}, {41, Kit::AutomaticGun, Outcome::Won},
+    {42, Kit::Starter, Outcome::Won},       {43, Kit::Starter, Outcome::Won},
+    {44, Kit::AutomaticGun, Outcome::Won},  {45, Kit::Starter, Outcome::Placed},
+    {46, Kit::Starter, Outcome::NoPlacing}, {47, Kit::AutomaticGun, Outcome::Won},
+    {48, Kit::Starter, Outcome::Destroyed}, {49, Kit::AutomaticGun, Outcome::Placed},
+    {50, Kit::AutomaticGun, Outcome::Won},  {51, Kit::AutomaticGun, Outcome::Won},
 };
 
 class EveryCombatLevel : public RaceScene, public ::testing::WithParamInterface<CombatCase> {
@@ -65,7 +68,9 @@ class EveryCombatLevel : public RaceScene, public ::testing::WithParamInterface<
   static constexpr int kCash = 1000;
 };
 
-std::string NameOf(const ::testing::TestParamInfo<CombatCase>& info) { return "level" + std::to_string(info.param.level); }
+std::string NameOf(const ::testing::TestParamInfo<CombatCase>& info) {
+  return "level" + std::to_string(info.param.level);
+}
 
 // Played by the autopilot and its trigger finger from the countdown to the
 // result or failure screen; the stored cash and combat counter show what the
@@ -149,7 +154,8 @@ TEST_F(CombatLevelRules, StoredEquipmentIsCheckedAndDefaulted) {
   EXPECT_EQ(PlayerPrefs::GetInt("manualgunBullets"), 0);
   SetLogSink(nullptr);
   auto logged = [&lines](const char* text) {
-    return std::count_if(lines.begin(), lines.end(), [text](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::count_if(lines.begin(), lines.end(),
+                         [text](const std::string& l) { return l.find(text) != std::string::npos; });
   };
   EXPECT_EQ(logged("selectedCombatCar 99"), 1);
   EXPECT_EQ(logged("autogun = 7"), 1);

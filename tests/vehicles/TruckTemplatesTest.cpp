@@ -12,25 +12,25 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/vehicle/VehicleSettings.h"
-#include "vehicles/SkidMarks.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/PlayerDriver.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleSettings.h"
 #include "platform/vehicle/VehicleWheels.h"
 #include "platform/vehicle/WaypointContainer.h"
-#include "vehicles/TruckMaterials.h"
 #include "scenes/TruckTemplates.h"
 #include "tracking/CarPositioning.h"
+#include "vehicles/EnemyManager.h"
 #include "vehicles/EnemyRace_Manager.h"
 #include "vehicles/EngineSound.h"
-#include "vehicles/EnemyManager.h"
 #include "vehicles/PlayerManager.h"
 #include "vehicles/PlayerRace_Manager.h"
+#include "vehicles/SkidMarks.h"
+#include "vehicles/TruckMaterials.h"
 
 namespace tf {
 namespace {
@@ -187,8 +187,10 @@ TEST_P(CombatTemplatesTest, EachTruckIsArmouredHasItsMountsAndLayerAndDrives) {
       EXPECT_EQ(child->gameObject().layer(), truck->layer()) << child->gameObject().name();
     }
     // The player's mounts carry its weapons; the computer trucks' fixed weapons sit in "Weapons".
-    const std::pair<const char*, const char*> mounts[] = {{"GunMount", "_ActivatedGun"}, {"BarrelGunMount", "barrelGun"},
-                                                          {"LauncherMount", "Launcher"}, {"GuidedLauncherMount", "GuidedLauncher"},
+    const std::pair<const char*, const char*> mounts[] = {{"GunMount", "_ActivatedGun"},
+                                                          {"BarrelGunMount", "barrelGun"},
+                                                          {"LauncherMount", "Launcher"},
+                                                          {"GuidedLauncherMount", "GuidedLauncher"},
                                                           {"ShieldMount", "carSheild"}};
     for (const auto& [mount, weapon] : mounts) {
       EXPECT_EQ(parts[mount], 1) << mount;

@@ -1,3 +1,4 @@
+// The player's missiles in flight: thrust, the hit and the damage by level.
 #include "CombatScene.h"
 #include "platform/physics/SphereCollider.h"
 #include "weapons/MissileFunc.h"
