@@ -111,7 +111,10 @@ void GManger::ArmEnemyHealthBar(GameObject& truck, EnemyManager& enemy) {
   enemy.enemy_Healthpnl = panel;
   if (Transform* fill = panel->transform().Find("EnemyHealth"))
     enemy.EnemyHealth = fill->gameObject().GetComponent<Image>();
-  if (auto* anchor = panel->GetComponent<ScreenAnchor>()) anchor->target = &truck;
+  if (auto* anchor = panel->GetComponent<ScreenAnchor>()) {
+    anchor->target = &truck;
+    anchor->lift = 4.6f;  // over the rank and name labels
+  }
 }
 
 void GManger::SpawnCombatPlayer(const LevelData& level, int chosen) {
