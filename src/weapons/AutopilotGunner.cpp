@@ -19,9 +19,10 @@ constexpr float kMissileReach = 25;
 bool OnTarget(const Ref<GameObject>& muzzle, float radius, float reach, std::uint32_t mask, const GameObject& shooter) {
   if (!muzzle) return false;
   const Transform& at = muzzle->transform();
+  const Rigidbody* body = ShooterBody(shooter);
   RaycastHit hit;
-  return CastAlong(at.position(), at.forward(), radius, reach, mask, ShooterBody(shooter), hit) &&
-         HitTagged(hit, "Enemy", "Enemy");
+  return TargetAhead(at.position(), at.forward(), radius, reach, mask, body, "Enemy", hit) &&
+         CastAlong(at.position(), at.forward(), radius, reach, mask, body, hit) && HitTagged(hit, "Enemy", "Enemy");
 }
 
 }  // namespace

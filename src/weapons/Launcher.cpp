@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "vehicles/CombatLevelManager.h"
 #include "vehicles/PlayerManager.h"
+#include "weapons/MissileFunc.h"
 #include "weapons/WeaponShots.h"
 
 namespace tf {
@@ -23,6 +24,7 @@ void Launcher::Launch(const GameObject* spawn) {
   if (missileTemplate) {
     GameObject* missile = Instantiate(missileTemplate, at.position(), at.rotation());
     missile_instance = missile ? missile->GetComponent<Rigidbody>() : nullptr;
+    if (auto* flight = missile ? missile->GetComponent<MissileFunc>() : nullptr) flight->Launched(Gm(), plyManager);
   }
   if (missilesound) missilesound->Play();
 }
