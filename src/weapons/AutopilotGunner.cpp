@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/VehicleController.h"
 #include "vehicles/PlayerManager.h"
 #include "weapons/BarrelGun.h"
 #include "weapons/GunScript.h"
@@ -35,7 +36,8 @@ bool AutopilotGunner::Driving() const {
 void AutopilotGunner::Update() {
   auto* truck = GetComponent<PlayerManager>();
   if (!truck) return;
-  if (!Driving() || truck->die || truck->RaceFinish) {
+  const bool racing = truck->Rc_Controller && truck->Rc_Controller->canControl;
+  if (!Driving() || !racing || truck->die || truck->RaceFinish) {
     LetGo(*truck);
     return;
   }

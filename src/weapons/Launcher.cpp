@@ -30,7 +30,8 @@ void Launcher::Launch(const GameObject* spawn) {
 }
 
 void Launcher::missilelaunch() {
-  if (MissilesEmpty || Time::time() < nextfire) return;
+  // A count never loaded (before the level start) is no missile: nothing flies and nothing is stored.
+  if (MissilesEmpty || Missiles <= 0 || Time::time() < nextfire) return;
   Launch(MissileSpawnpoint.get());
   Missiles -= 1;
   PlayerPrefs::SetInt("missiles", Missiles);
@@ -44,7 +45,7 @@ void Launcher::missilelaunch() {
 
 void Launcher::GuidedMissieLaunch() {
   const bool inReach = plyManager && plyManager->closetEnemy && plyManager->closetEnemyDist < kGuidedReach;
-  if (GuidedMissilesEmpty || Time::time() < nextfire || !inReach) {
+  if (GuidedMissilesEmpty || GuidedMissile <= 0 || Time::time() < nextfire || !inReach) {
     ShowOutOfRange();
     return;
   }
