@@ -108,7 +108,7 @@ void BuildWeaponButtons(GameObject& hud, GManger& gm) {
 }
 
 void BuildGauges(GameObject& hud, GManger& gm) {
-  Slider* shield = CreateSlider("carshield", hud, {kTop, {0, 172}, {300, 22}}, kShieldBlue, false);
+  Slider* shield = CreateSlider("carshield", hud, {kTopLeft, {20, 272}, {300, 22}}, kShieldBlue, false);
   shield->minValue = 0;
   shield->maxValue = 10;
   shield->interactable = false;
