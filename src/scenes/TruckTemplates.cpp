@@ -49,7 +49,7 @@ VehicleTuning ShapedTuning(VehicleTuning tuning, const VehicleLooks& looks) {
 void TuneFromStatBars(const PlayerVehicle& v, VehicleTuning& t) {
   constexpr float kGravity = 9.81f;
   t.drive.driveRatio *= 0.85f + 0.3f * v.acceleration;
-  t.drive.brakeForce = v.mass * kGravity * (0.1f + 0.75f * v.braking);  // below what dirt can hold
+  t.drive.brakeForce = v.mass * kGravity * (0.5f + 0.5f * v.braking);  // below what dirt can hold
   t.drive.handbrakeForce = t.drive.brakeForce * 0.5f;
   t.drive.maxSteerAngle = 24 + 20 * v.handling;
   t.drive.highSpeedSteerAngle = 4 + 16 * v.handling;

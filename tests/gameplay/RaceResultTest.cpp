@@ -64,7 +64,7 @@ TEST_F(RaceScene, FrozenComputerTrucksStandWhereTheyWereFrozen) {
 // The result screen opens 7 s after the finish; it shows the time at which
 // the truck crossed the line, not the clock that ran on.
 TEST_F(RaceScene, ResultShowsTheTimeTheTruckCrossedTheLine) {
-  Load(0, 5);
+  Load(0);
   RunFor(4.5f);
   Autopilot();
   GManger* manager = gm();
@@ -81,7 +81,7 @@ TEST_F(RaceScene, ResultShowsTheTimeTheTruckCrossedTheLine) {
 TEST_F(RaceScene, TrailRaceFinishedFirstIsShownPaidAndOpensTheNextLevel) {
   PlayerPrefs::SetInt("cash", 1000);
   PlayerPrefs::SetInt("RaceStartFinsih", 4);
-  Load(4, 5);
+  Load(4);
   RunFor(4.5f);
   Autopilot();
   GManger* manager = gm();
