@@ -1,6 +1,7 @@
 #include "gameplay/LevelProgress.h"
 
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 
 namespace tf {
 namespace {
@@ -41,9 +42,10 @@ bool RaiseRaceCounter(int level, EventGroup& clearGroup) {
 
 void RaiseCombatCounter(int level, int levelCount) {
   if (level < 36 || level > 51) return;
+  PrefsTransaction group;
   RaiseCounter("Combatlevels", level - 35, level - 34);
   // The last level would unlock one past the end of the list.
-  if (level == levelCount - 1) PlayerPrefs::SetInt("Combatlevels", PlayerPrefs::GetInt("Combatlevels") - 1);
+  if (level == levelCount - 1) PlayerPrefs::AddInt("Combatlevels", -1);
 }
 
 bool IsLevelUnlocked(int level) {
