@@ -102,8 +102,9 @@ Button* BuildModeLock(Button& card, const std::string& name, const ModeCard& mod
 }
 
 // The top of the menu leads out of the game only after a second press.
-GameObject& BuildQuitConfirmation(GameObject& screen, MainMenuManager& menu) {
-  GameObject* veil = CreateScreen("QuitConfirm", screen);
+// Built last, so it covers every screen, the cash bar and the ad buttons.
+GameObject& BuildQuitConfirmation(GameObject& canvas, MainMenuManager& menu) {
+  GameObject* veil = CreateScreen("QuitConfirm", canvas);
   veil->AddComponent<Image>()->color = {0, 0, 0, 0.62f};
   Image* panel = CreatePanel("QuitConfirmPanel", *veil, {kCentre, {0, 0}, {620, 300}}, kPanel);
   GameObject& dialog = panel->gameObject();
@@ -120,14 +121,13 @@ GameObject& BuildQuitConfirmation(GameObject& screen, MainMenuManager& menu) {
   return *veil;
 }
 
-void BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRewardAd& reward, MenuScreens& screens) {
+// Returns the quit button, which opens the quit question.
+Button& BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRewardAd& reward, MenuScreens& screens) {
   GameObject* screen = CreateScreen("modesScreen", canvas);
   screens.modesScreen = screen;
   AddTitle(*screen, "menu_choose_mode");
   Button* quit = CreateButton("QuitButton", *screen, {kTopLeft, {24, 20}, {80, 80}}, kPanel);
   CreateIcon("icon", quit->gameObject(), {kCentre, {0, 0}, {44, 44}}, Icon::Close);
-  GameObject& confirm = BuildQuitConfirmation(*screen, menu);
-  quit->onClick.AddListener([&confirm] { confirm.SetActive(true); });
   KeyShortcut::BindBack(*quit);
 
   Button* race = BuildModeCard(*screen, {"RaceModeSelection", "menu_mode_race", "menu_mode_race_info", Icon::Play, -430});
@@ -168,6 +168,7 @@ void BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithReward
       [&reward, stuntLock] { reward.ModeLockWithAd("stunt", stuntLock->gameObject()); });
   menu.combatlvlcheckBtn = combatLock;
   menu.stuntlvlcheckBtn = stuntLock;
+  return *quit;
 }
 
 struct LevelList {
@@ -299,12 +300,14 @@ void BuildNotices(GameObject& canvas, MainMenuManager& menu) {
 void BuildMenuCanvas(GameObject& root, MainMenuManager& menu, UnlockWithRewardAd& rewardUnlock, MenuScreens& screens) {
   GameObject* canvas = GameObject::Create("MenuCanvas", &root.transform());
   canvas->AddComponent<Canvas>();
-  BuildModeScreen(*canvas, menu, rewardUnlock, screens);
+  Button& quit = BuildModeScreen(*canvas, menu, rewardUnlock, screens);
   BuildRaceScreen(*canvas, menu, rewardUnlock, screens);
   BuildCombatAndStuntScreens(*canvas, menu, rewardUnlock, screens);
   BuildCashBar(*canvas, menu);
   BuildAdButtons(*canvas, rewardUnlock);
   BuildNotices(*canvas, menu);
+  GameObject& confirm = BuildQuitConfirmation(*canvas, menu);
+  quit.onClick.AddListener([&confirm] { confirm.SetActive(true); });
 }
 
 }  // namespace tf

@@ -110,7 +110,10 @@ void BuildNitro(GameObject& hud, GManger& gm) {
   nitro->onClick.AddListener([&gm] { gm.Onnitro(); });
   KeyShortcut::Bind(*nitro, {Key::LeftShift, Key::RightShift, Key::N}, {GamepadButton::A});
   gm.Nos = nitro;
-  Text* ready = CreateLocalizedCaption("Nostexttag", *panel, {kTop, {0, 0}, {170, 28}}, "race_nitro", 22, kNitro);
+  // On a dark pill: blue letters alone vanish against snow and sky.
+  Text* ready = PillLabel("Nostexttag", *panel, {kTop, {0, -6}, {140, 34}}, "", 22);
+  ready->color = kNitroText;
+  Localization::Attach(*ready, "race_nitro");
   gm.Nostexttag = &ready->gameObject();
   Slider* gauge = CreateSlider("carNos", *panel, {kTop, {0, 162}, {150, 22}}, kNitro, false);
   gauge->minValue = 0;
