@@ -1,6 +1,7 @@
 #include "gameplay/GManger.h"
 
 #include <algorithm>
+#include <set>
 #include <type_traits>
 
 #include "ads/AdsCallerManager.h"
@@ -20,6 +21,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RainEffect.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -147,6 +149,10 @@ void GManger::SpawnTrucks() {
   if (!level) {
     ReturnToMenuAfterBadChoice("stored currentlevel " + std::to_string(currentlevel) + " is not a level (0 to " +
                                std::to_string(static_cast<int>(Levels.size()) - 1) + ")");
+    return;
+  }
+  if (!level->contentProblem.empty()) {
+    ReturnToMenuAfterBadChoice("level " + std::to_string(currentlevel) + " could not start: " + level->contentProblem);
     return;
   }
   Levels[static_cast<size_t>(currentlevel)]->SetActive(true);
@@ -419,6 +425,7 @@ void GManger::RankPositions() {
 // ---------------------------------------------------------------- results
 
 Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> vehicle, std::string Finaltime) {
+  if (vehicle && vehicle->name() == kPlayerTruckName) PlaceTrailFinish();
   co_await WaitForSeconds{3.0f};
   finalPositions.push_back(pos);
   playerNames.push_back(playername);
@@ -451,10 +458,24 @@ Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> veh
   if (!RaceChosen() || !level) co_return;
   const int place = position();
   if (place < 1) co_return;
-  ShowRaceResult(*level, place == 1);
+  ShowRaceResult(*level, place == 1, Finaltime);
+  if (!IsLevelUnlocked(currentlevel + 1)) Show(nextRacebutton, false);
 }
 
-void GManger::ShowRaceResult(LevelData& level, bool won) {
+void GManger::PlaceTrailFinish() {
+  LevelData* level = CurrentLevelData();
+  if (!level || level->Kind() != LevelKind::Trail || !racemanager || !racemanager->carPos) return;
+  CarPositioning& record = *racemanager->carPos;
+  if (record.place > 0) return;  // placed at the first hand-over
+  // Only computer trucks have reported so far; one that reported twice counts once.
+  const std::set<std::string> ahead(playerNames.begin(), playerNames.end());
+  record.place = static_cast<int>(ahead.size()) + 1;
+  record.position = std::min(record.place, 4);
+}
+
+void GManger::ShowRaceResult(LevelData& level, bool won, const std::string& finalTime) {
+  // The counter, the first-result flags and the cash are one reward.
+  PrefsTransaction keep;
   if (won) {
     EventGroup group;
     if (RaiseRaceCounter(currentlevel, group)) SendClearEvents(group, currentlevel);
@@ -467,7 +488,7 @@ void GManger::ShowRaceResult(LevelData& level, bool won) {
   else
     SetLabel(playerPositionTxt, "");
   ShowPlayerName(playernamefinal);
-  if (!MinuteBox.empty() && lapTime_manager) SetLabel(MinuteBox[0], lapTime_manager->rawfinal);
+  if (!MinuteBox.empty()) SetLabel(MinuteBox[0], finalTime);
   const Reward reward = RaceReward(level.racePrice, won ? 1 : 2);
   CheckRaceCashPrice(reward.levelPrice, reward.skill);
   if (!won) Show(nextRacebutton, false);
@@ -486,11 +507,7 @@ void GManger::FreezeEnemyPosRaceMode() {
     if (!truck) continue;
     if (auto* enemy = truck->GetComponent<EnemyRace_Manager>(); enemy && enemy->Rc_Controller)
       enemy->Rc_Controller->SetEnabled(false);
-    if (auto* body = truck->GetComponent<Rigidbody>()) {
-      body->SetConstraints(RigidbodyConstraints::FreezePosition);
-      // Frozen axes keep the speed they had; a frozen truck must stand.
-      body->SetVelocity(glm::vec3(0.0f));
-    }
+    if (auto* body = truck->GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::FreezePosition);
   }
 }
 
@@ -502,15 +519,16 @@ void GManger::CheckRaceCashPrice(int lvl, int skill) {
 }
 
 void GManger::CheckCash() {
-  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") + totalmoney);
+  PlayerPrefs::AddInt("cash", totalmoney);
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(cash, true);
 }
 
 void GManger::UnlockTruck() {
   if (PlayerPrefs::GetString("car1") == "unlock" || PlayerPrefs::GetInt("cash") < 3500) return;
-  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") - 3500);
-  PlayerPrefs::SetInt("selectedRaceCar", PlayerPrefs::GetInt("selectedRaceCar") + 1);
+  PrefsTransaction purchase;
+  PlayerPrefs::AddInt("cash", -3500);
+  PlayerPrefs::AddInt("selectedRaceCar", 1);
   PlayerPrefs::SetString("car1", "unlock");
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(unlock_2Racecar, true);
@@ -538,6 +556,11 @@ void GManger::missionFailed() {
 }
 
 void GManger::NextLevel() {
+  if (!IsLevelUnlocked(currentlevel + 1)) {
+    Log("DeathRace_Final: level " + std::to_string(currentlevel + 1) + " is locked; back to the menu");
+    MainMenu(kMenuScene);
+    return;
+  }
   Show(splashScreen, true);
   if (BigDevice()) {
     PlayerPrefs::SetInt("LvlCompleteAdCallDB", 1);

@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -25,6 +26,7 @@ namespace tf {
 namespace {
 
 constexpr int kFullNitro = 3;
+constexpr std::size_t kPlayerNameLength = 8;  // characters the name entry takes
 constexpr float kGaugeStep = 0.01f;
 constexpr float kBoostStepSeconds = 0.03f;
 constexpr float kBoostTorque = 1000;  // N·m
@@ -53,7 +55,8 @@ void SetInteractable(Button* button, bool on) {
 }  // namespace
 
 void PlayerRace_Manager::Start() {
-  playerName = PlayerPrefs::GetString("playername");
+  // A stored name longer than the entry field allows would be drawn glyph by glyph every frame.
+  playerName = std::string(Utf8Prefix(PlayerPrefs::GetString("playername"), kPlayerNameLength));
   carPos = GetComponent<CarPositioning>();
   Rc_Controller = GetComponent<VehicleController>();
   Rb = GetComponent<Rigidbody>();

@@ -192,6 +192,7 @@ TEST_F(RaceScene, ALevelThatCannotStartSaysWhyBeforeTheMenu) {
 }
 
 TEST_F(RaceScene, ResultButtonsLoadTheNextLevelTheSameLevelAndTheMenu) {
+  PlayerPrefs::SetInt("RaceStartFinsih", 5);  // level 5 is open
   Load(4);
   gm()->NextLevel();
   RunFor(2 * kFrame);
