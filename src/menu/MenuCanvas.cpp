@@ -130,7 +130,8 @@ Button& BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRew
   CreateIcon("icon", quit->gameObject(), {kCentre, {0, 0}, {44, 44}}, Icon::Close);
   KeyShortcut::BindBack(*quit);
 
-  Button* race = BuildModeCard(*screen, {"RaceModeSelection", "menu_mode_race", "menu_mode_race_info", Icon::Play, -430});
+  Button* race = BuildModeCard(*screen,
+                               {"RaceModeSelection", "menu_mode_race", "menu_mode_race_info", Icon::Play, -430});
   race->onClick.AddListener([&menu, &screens] {
     menu.RaceModeSelection();
     screens.Show(MenuScreen::RaceLevels);
@@ -164,8 +165,7 @@ Button& BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRew
     reward.ModeLockWithAd("combat", combatLock->gameObject());
   });
   Button* stuntLock = BuildModeLock(*stunt, "stuntlvlcheckBtn", stuntCard, "menu_stunt_locked");
-  stuntLock->onClick.AddListener(
-      [&reward, stuntLock] { reward.ModeLockWithAd("stunt", stuntLock->gameObject()); });
+  stuntLock->onClick.AddListener([&reward, stuntLock] { reward.ModeLockWithAd("stunt", stuntLock->gameObject()); });
   menu.combatlvlcheckBtn = combatLock;
   menu.stuntlvlcheckBtn = stuntLock;
   return *quit;
@@ -190,7 +190,8 @@ void BuildLevelGrid(GameObject& panel, float top, const LevelList& list, MainMen
     const int level = list.firstLevel + i;
     Button* button = CreateButton(list.field + std::to_string(i), panel, {kTop, position, kLevelButtonSize}, kAccent);
     button->interactable = false;
-    CreateLabel("number", button->gameObject(), {kCentre, {0, 0}, kLevelButtonSize}, 50)->SetText(std::to_string(i + 1));
+    CreateLabel("number", button->gameObject(), {kCentre, {0, 0}, kLevelButtonSize}, 50)
+        ->SetText(std::to_string(i + 1));
     button->onClick.AddListener([&menu, &screens, level] {
       menu.setlevel(level);
       screens.LevelChosen();
@@ -217,8 +218,8 @@ void BuildRaceTabs(GameObject& screen, MainMenuManager& menu) {
   const char* tabIds[] = {"menu_tab_sprint", "menu_tab_laps", "menu_tab_checkpoints"};
   const char* captionIds[] = {"menu_caption_sprint", "menu_caption_choose", "menu_caption_checkpoints"};
   for (int t = 0; t < 3; ++t) {
-    Button* tab = CreateButton("racemodeBtn" + std::to_string(t), screen, {kTop, {-300.0f + 300.0f * t, 134}, {280, 72}},
-                               kAccent);
+    Button* tab = CreateButton("racemodeBtn" + std::to_string(t), screen,
+                               {kTop, {-300.0f + 300.0f * t, 134}, {280, 72}}, kAccent);
     LocalizedLabel("label", tab->gameObject(), {kCentre, {0, 0}, {260, 60}}, 32, tabIds[t]);
     menu.racemodeBtn.push_back(tab);
     Text* caption = LocalizedLabel("locationtext" + std::to_string(t), screen, {kTop, {0, 214}, {900, 44}}, 30,
@@ -237,10 +238,11 @@ void BuildRaceScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithReward
   GameObject* screen = BuildLevelScreen("raceLevelsScreen", "menu_race_levels", canvas, screens);
   screens.raceLevelsScreen = screen;
   BuildRaceTabs(*screen, menu);
-  const LevelList lists[] = {
-      {"raceModeFinishPoint", kSprintLevelButtons, 1, menu.raceModeFinishPoint, menu.raceModeFinishPointLocks},
-      {"racemodeLaps", kLapLevelButtons, 19, menu.racemodeLaps, menu.racemodeLapsLocks},
-      {"raceModeCheckpoints", kCheckpointLevelButtons, 29, menu.raceModeCheckpoints, menu.raceModeCheckpointsLocks}};
+  const LevelList lists[] = {{"raceModeFinishPoint", kSprintLevelButtons, 1, menu.raceModeFinishPoint,
+                              menu.raceModeFinishPointLocks},
+                             {"racemodeLaps", kLapLevelButtons, 19, menu.racemodeLaps, menu.racemodeLapsLocks},
+                             {"raceModeCheckpoints", kCheckpointLevelButtons, 29, menu.raceModeCheckpoints,
+                              menu.raceModeCheckpointsLocks}};
   for (int p = 0; p < 3; ++p) {
     GameObject* panel = CreateScreen("racemodes" + std::to_string(p), *screen);
     menu.racemodes.push_back(panel);

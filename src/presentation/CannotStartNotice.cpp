@@ -48,7 +48,8 @@ CannotStartNotice& CannotStartNotice::Show(const std::string& reason, const std:
   Text& why = AddFittingLabel(Rect("cannotStartReason", card, {0.5f, 0}, {0, 130}, {820, 170}), 32, kBody);
   // Reasons read as the end of the log line; on screen they open a sentence.
   std::string sentence = reason;
-  if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z') sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+  if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z')
+    sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
   why.SetText(sentence);
 
   GameObject& back = Rect("BackToMenu", card, {0.5f, 1}, {0, -36}, {380, 96});
