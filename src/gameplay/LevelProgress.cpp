@@ -48,6 +48,19 @@ void RaiseCombatCounter(int level, int levelCount) {
   if (level == levelCount - 1) PlayerPrefs::AddInt("Combatlevels", -1);
 }
 
+bool IsLevelUnlocked(int level) {
+  struct Group {
+    int first, last;
+    const char* counterKey;
+  };
+  static constexpr Group kGroups[] = {
+      {1, 18, "RaceStartFinsih"}, {19, 28, "RaceLapsmode"}, {29, 35, "RaceCheckPointsmode"}, {36, 51, "Combatlevels"}};
+  if (level == 0) return true;
+  for (const Group& g : kGroups)
+    if (level >= g.first && level <= g.last) return level - g.first < PlayerPrefs::GetInt(g.counterKey, 1);
+  return false;
+}
+
 bool IsLastOfGroup(int level) { return level == 18 || level == 28 || level == 35 || level == 51; }
 
 }  // namespace tf

@@ -1,6 +1,7 @@
 #include "vehicles/PlayerRace_Manager.h"
 
 #include <limits>
+#include <string_view>
 
 #include "gameplay/LevelData.h"
 #include "platform/audio/AudioSource.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
+#include "presentation/Localization.h"
 #include "tracking/CarPositioning.h"
 #include "tracking/LapTimeManager.h"
 #include "tracking/TrackTags.h"
@@ -35,6 +37,11 @@ constexpr float kSparkSeconds = 0.5f;
 void SetActive(GameObject* object, bool active) {
   if (object) object->SetActive(active);
 }
+// "Laps:" + "2/3" in the player's language.
+void ShowCount(Text* label, std::string_view prefixId, int count, int total) {
+  if (label) Localization::Show(*label, prefixId, std::to_string(count) + "/" + std::to_string(total));
+}
+
 void SetLabel(Text* label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
@@ -59,7 +66,7 @@ void PlayerRace_Manager::Start() {
     RaceTruckLinks links = gm->raceTruckLinks();
     int checkpoints = links.level ? links.level->checkpoints : 0;
     WriteLapLabel();
-    SetLabel(links.checkpoints, "Check Points :" + std::to_string(checkpoint) + "/" + std::to_string(checkpoints));
+    ShowCount(links.checkpoints, "race_checkpoints_start", checkpoint, checkpoints);
   }
   nitroactive();
   GetPathPoints();
@@ -160,7 +167,7 @@ void PlayerRace_Manager::WriteLapLabel() {
   if (!gm) return;
   RaceTruckLinks links = gm->raceTruckLinks();
   int laps = links.level ? links.level->laps : 0;
-  SetLabel(links.Laps, "Laps:" + std::to_string(lap) + "/" + std::to_string(laps));
+  ShowCount(links.Laps, "race_laps", lap, laps);
 }
 
 void PlayerRace_Manager::TakeNitroPickup(GameObject& pickup) {
@@ -179,7 +186,7 @@ void PlayerRace_Manager::checkPointUpdate() {
   if (!gm) return;
   RaceTruckLinks links = gm->raceTruckLinks();
   int checkpoints = links.level ? links.level->checkpoints : 0;
-  SetLabel(links.checkpoints, "Check Points: " + std::to_string(checkpoint) + "/" + std::to_string(checkpoints));
+  ShowCount(links.checkpoints, "race_checkpoints", checkpoint, checkpoints);
   if (checkpoint == checkpoints) {
     if (Rc_Controller) Rc_Controller->canControl = false;
     HandOverFinish();
