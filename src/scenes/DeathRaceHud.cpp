@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/MobileControls.h"
 #include "presentation/Localization.h"
+#include "scenes/DeathRaceCombatHud.h"
 #include "scenes/DeathRaceSteeringLayout.h"
 #include "scenes/DeathRaceSteeringWheel.h"
 #include "scenes/DeathRaceWidgets.h"
@@ -184,6 +185,7 @@ void BuildRaceHud(GameObject& screen, GManger& gm, LapTimeManager& timer) {
   BuildNitro(*hud, gm);
   BuildCornerButtons(*hud, gm);
   BuildNotices(*hud, gm);
+  BuildCombatHud(*hud, gm);
   BuildCountdown(*hud, gm);
 }
 
