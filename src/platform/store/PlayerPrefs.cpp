@@ -13,7 +13,8 @@ namespace tf {
 namespace {
 
 struct Store {
-  std::mutex mutex;
+  std::recursive_mutex mutex;
+  int transactionDepth = 0;
   PrefsDatabase database;
   PrefRows values;  // every row, so reads never touch the disk
 };
@@ -132,6 +133,20 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
   if (it == store.values.end()) return;
   store.database.Erase(key);
   store.values.erase(it);
+}
+
+// The store stays locked for the transaction's whole life, so another
+// thread's write cannot slip into it.
+PrefsTransaction::PrefsTransaction() {
+  Store& store = TheStore();
+  store.mutex.lock();
+  if (store.transactionDepth++ == 0) store.database.Begin();
+}
+
+PrefsTransaction::~PrefsTransaction() {
+  Store& store = TheStore();
+  if (--store.transactionDepth == 0 && !store.database.Commit()) store.database.Reload(store.values);
+  store.mutex.unlock();
 }
 
 std::vector<std::pair<std::string, std::string>> PlayerPrefs::Dump() {

@@ -1,7 +1,9 @@
 // The player's stored settings and progress: a small key-value store of ints,
 // floats and strings that game code reaches from anywhere through static calls.
 // Reads come from memory; every write is committed to disk before it returns,
-// so killing the game at any moment loses nothing already written.
+// so killing the game at any moment loses nothing already written. Writes
+// that belong together (a purchase: cash and the item) go inside one
+// PrefsTransaction, which commits them all at once or none of them.
 #pragma once
 
 #include <concepts>
@@ -50,6 +52,17 @@ class PlayerPrefs {
   // Every key with its value as text (ints decimal, floats shortest round-trip),
   // sorted by key.
   static std::vector<std::pair<std::string, std::string>> Dump();
+};
+
+// While one is alive, every write joins a single commit made when the last
+// open one ends; a crash before then leaves the disk as it was. A commit that
+// fails rolls memory back to the disk as well. Nesting joins the outer one.
+class PrefsTransaction {
+ public:
+  PrefsTransaction();
+  ~PrefsTransaction();
+  PrefsTransaction(const PrefsTransaction&) = delete;
+  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
 };
 
 // Builds keys like "Player112" from PrefKey("Player", 11, 2): the numbers are

@@ -252,19 +252,47 @@ void PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
   }
   BindText(upsert_, 1, key);
   BindValue(upsert_, value);
-  Commit(upsert_, key, "save");
+  Step(upsert_, key, "save");
 }
 
 void PrefsDatabase::Erase(std::string_view key) {
   if (!db_) return;
   BindText(erase_, 1, key);
-  Commit(erase_, key, "delete");
+  Step(erase_, key, "delete");
 }
 
-void PrefsDatabase::Commit(sqlite3_stmt* statement, std::string_view key, std::string_view action) {
+void PrefsDatabase::Begin() {
+  if (!db_) return;
+  writeFailed_ = !Execute("BEGIN IMMEDIATE", "begin a transaction");
+}
+
+bool PrefsDatabase::Commit() {
+  if (!db_) return true;
+  const bool whole = !writeFailed_;
+  writeFailed_ = false;
+  // One failed write makes the whole batch void: half a purchase is worse than none.
+  if (whole && Execute("COMMIT", "commit a transaction")) return true;
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+bool PrefsDatabase::Reload(PrefRows& rows) {
+  if (!db_) return false;
+  rows.clear();
+  return LoadRows(rows).outcome == Outcome::Opened;
+}
+
+bool PrefsDatabase::Execute(const char* sql, std::string_view action) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  Log("PlayerPrefs: cannot " + std::string(action) + " in " + path_.string() + ": " + sqlite3_errmsg(db_));
+  return false;
+}
+
+void PrefsDatabase::Step(sqlite3_stmt* statement, std::string_view key, std::string_view action) {
   int rc = sqlite3_step(statement);
   sqlite3_reset(statement);
   if (rc == SQLITE_DONE) return;
+  writeFailed_ = true;
   Log("PlayerPrefs: cannot " + std::string(action) + " '" + std::string(key) + "' in " + path_.string() + ": " +
       sqlite3_errmsg(db_));
 }

@@ -36,6 +36,12 @@ class PrefsDatabase {
   // Failures are logged with the key; the caller's in-memory value stays.
   void Write(std::string_view key, const PrefValue& value);
   void Erase(std::string_view key);
+  // One explicit transaction around the following writes. Commit returns
+  // false (logged, rolled back) when the writes did not reach the disk.
+  void Begin();
+  bool Commit();
+  // Every row as it is on disk.
+  bool Reload(PrefRows& rows);
 
  private:
   enum class Outcome { Opened, NotOurs, Failed };
@@ -51,7 +57,8 @@ class PrefsDatabase {
   Attempt PrepareWrites();
   Attempt Fail(Outcome outcome, std::string_view what) const;
   void CloseConnection();
-  void Commit(sqlite3_stmt* statement, std::string_view key, std::string_view action);
+  void Step(sqlite3_stmt* statement, std::string_view key, std::string_view action);
+  bool Execute(const char* sql, std::string_view action);
   static int OnCommit(void* self, sqlite3* db, const char* schema, int walPages);
 
   sqlite3* db_ = nullptr;
@@ -59,6 +66,7 @@ class PrefsDatabase {
   sqlite3_stmt* erase_ = nullptr;
   std::filesystem::path path_;
   WalCheckpointer checkpointer_;
+  bool writeFailed_ = false;
 };
 
 }  // namespace tf
