@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/Localization.h"
 
 namespace tf {
 
@@ -48,6 +49,23 @@ Image* CreateIcon(const std::string& name, GameObject& parent, const Placement& 
   image->color = colour;
   image->raycastTarget = false;
   return image;
+}
+
+}  // namespace tf
+
+namespace tf {
+
+Text* LocalizedLabel(const std::string& name, GameObject& parent, const Placement& place, float fontSize,
+                     const char* textId, glm::vec4 colour) {
+  Text* label = CreateLabel(name, parent, place, fontSize, colour);
+  Localization::Attach(*label, textId);
+  return label;
+}
+
+GameObject* CreateScreen(const std::string& name, GameObject& canvas) {
+  GameObject* screen = GameObject::Create(name, &canvas.transform());
+  screen->AddComponent<RectTransform>()->Stretch();
+  return screen;
 }
 
 }  // namespace tf

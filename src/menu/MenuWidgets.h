@@ -41,6 +41,11 @@ Button* CreateButton(const std::string& name, GameObject& parent, const Placemen
 // A label filling its rectangle; text shrinks to fit when it is too long.
 Text* CreateLabel(const std::string& name, GameObject& parent, const Placement& place, float fontSize,
                   glm::vec4 colour = menu_colours::kText);
+// A label showing text `textId` of the text catalog in the player's language.
+Text* LocalizedLabel(const std::string& name, GameObject& parent, const Placement& place, float fontSize,
+                     const char* textId, glm::vec4 colour = menu_colours::kText);
+// A screen: an object stretched over the whole canvas.
+GameObject* CreateScreen(const std::string& name, GameObject& canvas);
 Image* CreateIcon(const std::string& name, GameObject& parent, const Placement& place, Icon icon,
                   glm::vec4 colour = menu_colours::kText);
 
