@@ -88,7 +88,8 @@ GarageBackdrop BuildGarageBackdrop(GameObject& root) {
   garage.turntable = Part("rampRot", root, MeshBuilder::Cylinder(3.4f, 3.4f, 0.25f, 48),
                           Lit("Turntable", {0.32f, 0.33f, 0.36f, 1}, 0.6f), {0, 0.125f, 0});
   garage.turntable->AddComponent<RampRotation>();
-  garage.turntable->transform().SetLocalEulerAngles({0, -35.0f, 0});
+  // A front three-quarter view of the truck to start with.
+  garage.turntable->transform().SetLocalEulerAngles({0, 215.0f, 0});
   Part("TurntableRing", root, MeshBuilder::Cylinder(3.6f, 3.6f, 0.12f, 48),
        Glowing("TurntableRing", {0.98f, 0.55f, 0.12f, 1}), {0, 0.06f, 0});
 

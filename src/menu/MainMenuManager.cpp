@@ -76,6 +76,7 @@ void MainMenuManager::Start() {
     settings->CheckSound();
     settings->SetController();
     settings->ShowProfile();
+    settings->ShowLanguage();
   }
   // A vehicle reward left over from an earlier visit is dropped.
   PlayerPrefs::SetInt("GiveUnlockCarReward", 0);

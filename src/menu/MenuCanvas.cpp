@@ -34,9 +34,9 @@ constexpr glm::vec2 kLevelGap{24.0f, 20.0f};
 
 
 void BuildCashBar(GameObject& canvas, MainMenuManager& menu) {
-  Image* bar = CreatePanel("cashBar", canvas, {kTopRight, {-24, 20}, {280, 80}}, kPanel);
+  Image* bar = CreatePanel("cashBar", canvas, {kTopRight, {-24, 20}, {240, 80}}, kPanel);
   CreateIcon("coin", bar->gameObject(), {{0, 0.5f}, {14, 0}, {56, 56}}, Icon::Coin, {1.0f, 0.8f, 0.2f, 1});
-  Text* cash = CreateLabel("storeCash", bar->gameObject(), {{0, 0.5f}, {84, 0}, {180, 60}}, 40);
+  Text* cash = CreateLabel("storeCash", bar->gameObject(), {{0, 0.5f}, {80, 0}, {148, 60}}, 40);
   cash->horizontalAlign = HorizontalAlign::Left;
   menu.storeCash = cash;
 }
@@ -79,7 +79,7 @@ Button* BuildModeLock(Button& card, const std::string& name, const ModeCard& mod
 void BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRewardAd& reward, MenuScreens& screens) {
   GameObject* screen = CreateScreen("modesScreen", canvas);
   screens.screens[static_cast<size_t>(MenuScreen::Modes)] = screen;
-  AddTitle(*screen, "menu_choose_mode");
+  AddTitle(*screen, "menu_choose_mode", 356);
   Button* quit = CreateButton("QuitApp", *screen, {kTopLeft, {24, 20}, {80, 80}}, kPanel);
   CreateIcon("icon", quit->gameObject(), {kCentre, {0, 0}, {44, 44}}, Icon::Close);
   quit->onClick.AddListener([&menu] { menu.QuitApp(); });
@@ -238,8 +238,8 @@ void BuildAdButtons(GameObject& canvas, UnlockWithRewardAd& reward) {
 
 // The not-enough-cash notice: a rewarded ad grants the vehicle in view.
 void BuildCashAlert(GameObject& canvas, MainMenuManager& menu, VehicleShop& vehicles) {
-  Image* cashAlert = CreatePanel("cashAlert", canvas, {kCentre, {0, 0}, {660, 250}}, {0.1f, 0.11f, 0.14f, 0.97f});
-  GameObject& panel = cashAlert->gameObject();
+  const ModalPanel cashAlert = CreateModal("cashAlert", canvas, {660, 250});
+  GameObject& panel = *cashAlert.panel;
   LocalizedLabel("label", panel, {kTop, {0, 24}, {600, 70}}, 40, "menu_cash_alert");
   Button* ad = CreateButton("UnlockCarWithAd", panel, {kBottom, {-150, -28}, {280, 96}}, kAdButton);
   CreateIcon("icon", ad->gameObject(), {{0, 0.5f}, {14, 0}, {48, 48}}, Icon::Play);
@@ -248,8 +248,7 @@ void BuildCashAlert(GameObject& canvas, MainMenuManager& menu, VehicleShop& vehi
   Button* close = CreateButton("HideCashalert", panel, {kBottom, {150, -28}, {280, 96}}, kPanel);
   LocalizedLabel("label", close->gameObject(), {kCentre, {0, 0}, {250, 80}}, 32, "menu_close");
   close->onClick.AddListener([&vehicles] { vehicles.HideCashalert(); });
-  panel.SetActive(false);
-  menu.cashAlert = &panel;
+  menu.cashAlert = cashAlert.layer;
 }
 
 void BuildLoadingPicture(GameObject& canvas, MainMenuManager& menu) {
@@ -264,8 +263,10 @@ void BuildLoadingPicture(GameObject& canvas, MainMenuManager& menu) {
 
 }  // namespace
 
-void AddTitle(GameObject& screen, const char* textId) {
-  LocalizedLabel("title", screen, {kTop, {0, 24}, {640, 72}}, 46, textId);
+void AddTitle(GameObject& screen, const char* textId, float left) {
+  // Between the buttons of the top left and the profile badge.
+  Text* title = LocalizedLabel("title", screen, {kTopLeft, {left, 24}, {kProfileBadgeLeft - 16 - left, 72}}, 46, textId);
+  title->horizontalAlign = HorizontalAlign::Left;
 }
 
 void AddBackButton(GameObject& screen, MenuScreens& screens) {

@@ -22,8 +22,12 @@ inline constexpr int kCheckpointLevelButtons = 7;
 inline constexpr int kCombatLevelButtons = 16;
 inline constexpr int kStuntLevelButtons = 20;
 
-// A screen's title at the top and its back button (one screen back) at the top left.
-void AddTitle(GameObject& screen, const char* textId);
+// The top bar: back (and on the mode screen quit and settings) at the left,
+// the title, the profile badge from kProfileBadgeLeft, the cash at the right.
+inline constexpr float kProfileBadgeLeft = 790;
+inline constexpr float kProfileBadgeWidth = 206;
+// A screen's title at the top, from `left`, and its back button (one screen back) at the top left.
+void AddTitle(GameObject& screen, const char* textId, float left = 240);
 void AddBackButton(GameObject& screen, MenuScreens& screens);
 
 // The canvas with the mode and level screens; returns the canvas, on which

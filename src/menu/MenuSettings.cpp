@@ -111,7 +111,12 @@ void MenuSettings::ApplyStoredQuality() {
 void MenuSettings::SetLanguage(int i) {
   if (i < 0 || i >= Languages::kCount) return;
   PlayerPrefs::SetInt("language", i);
+  ShowLanguage();
   if (onLanguageChanged) onLanguageChanged();
+}
+
+void MenuSettings::ShowLanguage() {
+  Highlight(languageBtns, Languages::current(), graphicBtn_Select, graphicBtn_DeSelect);
 }
 
 void MenuSettings::PlayerNameSlt() {

@@ -41,6 +41,8 @@ class MenuSettings final : public Component {
   // The stored quality choice, when there is one (start-up, after the device's pick).
   void ApplyStoredQuality();
   void SetLanguage(int i);
+  // Highlights the stored language's button (start-up).
+  void ShowLanguage();
   void PlayerNameSlt();
   void playerNameSkip();
   void SetplyIMG(int imgone);
@@ -82,6 +84,7 @@ class MenuSettings final : public Component {
   std::vector<Ref<Image>> controllerBtns;
   Sprite graphicBtn_Select, graphicBtn_DeSelect;
   std::vector<Ref<Image>> graphicQualityBtn;
+  std::vector<Ref<Image>> languageBtns;  // highlighted like the graphics buttons
   std::vector<Sprite> PlayerImg;
   Ref<Image> Player_Img;
   bool isShowing = false;

@@ -68,4 +68,12 @@ GameObject* CreateScreen(const std::string& name, GameObject& canvas) {
   return screen;
 }
 
+ModalPanel CreateModal(const std::string& name, GameObject& canvas, glm::vec2 size, glm::vec4 colour) {
+  GameObject* layer = CreateScreen(name, canvas);
+  layer->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+  Image* panel = CreatePanel("panel", *layer, {{0.5f, 0.5f}, {0, 0}, size}, colour);
+  layer->SetActive(false);
+  return {layer, &panel->gameObject()};
+}
+
 }  // namespace tf

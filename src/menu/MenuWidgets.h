@@ -46,6 +46,14 @@ Text* LocalizedLabel(const std::string& name, GameObject& parent, const Placemen
                      const char* textId, glm::vec4 colour = menu_colours::kText);
 // A screen: an object stretched over the whole canvas.
 GameObject* CreateScreen(const std::string& name, GameObject& canvas);
+// A notice or dialog: `panel` over a dimmed screen (`layer`, hidden at
+// first), which catches every tap beside the panel. The layer shows and hides.
+struct ModalPanel {
+  GameObject* layer;
+  GameObject* panel;
+};
+ModalPanel CreateModal(const std::string& name, GameObject& canvas, glm::vec2 size,
+                       glm::vec4 colour = {0.1f, 0.11f, 0.14f, 0.97f});
 Image* CreateIcon(const std::string& name, GameObject& parent, const Placement& place, Icon icon,
                   glm::vec4 colour = menu_colours::kText);
 

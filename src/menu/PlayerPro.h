@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -17,6 +18,7 @@ class GameObject;
 class Material;
 
 struct PlayerPro {
+  std::string Name;
   int price = 0;
   Ref<GameObject> playerObject;
   std::vector<float> PlayerValue;  // [0] top speed, [1] acceleration, [2] handling, [3] braking
@@ -25,6 +27,7 @@ struct PlayerPro {
 };
 
 struct CombatPlayerPro {
+  std::string Name;
   int price = 0;
   Ref<GameObject> playerObject;
   Ref<GameObject> AutomaticGun, gunspark;  // the manual gun and the automatic gun share this mount

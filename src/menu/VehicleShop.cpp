@@ -76,6 +76,7 @@ void VehicleShop::ShowBars(const std::vector<float>& values) {
 void VehicleShop::RaceCarDetails() {
   if (menu->raceCar >= static_cast<int>(playerDetails.size())) return;
   ShowBars(playerDetails[static_cast<size_t>(menu->raceCar)].PlayerValue);
+  SetLabel(carName, playerDetails[static_cast<size_t>(menu->raceCar)].Name);
   checkRaceCarLock();
   const bool owned = Owned("car", menu->raceCar);
   Show(TyreUpgrade_Btn, owned);
@@ -96,6 +97,7 @@ void VehicleShop::CombatCarDetails() {
   if (menu->combatCar >= static_cast<int>(combatPlayerPro.size())) return;
   const CombatPlayerPro& car = combatPlayerPro[static_cast<size_t>(menu->combatCar)];
   ShowBars(car.PlayerValue);
+  SetLabel(carName, car.Name);
   const bool owned = Owned("combatcar", menu->combatCar);
   Show(combatplayBtn, owned);
   Show(combatcarBuyBtn, !owned);

@@ -51,6 +51,7 @@ class VehicleShop final : public Component {
   std::vector<PlayerPro> playerDetails;
   std::vector<CombatPlayerPro> combatPlayerPro;
   Ref<Text> pricetxt;
+  Ref<Text> carName;  // the name of the vehicle in view
   Ref<GameObject> raceplayBtn, raceBuyBtn, raceCarPriceimg;
   Ref<GameObject> combatplayBtn, combatcarBuyBtn, lockimg;
   Ref<GameObject> carRepair, TyreUpgrade_Btn, weapon;

@@ -93,6 +93,9 @@ void BuildArrows(GameObject& group, const char* backName, const char* nextName, 
 void BuildVehicleScreen(GameObject& canvas, const GarageShops& s) {
   GameObject* screen = GarageScreen("vehiclesScreen", MenuScreen::Vehicles, "menu_choose_truck", canvas, s.screens);
   BuildStatPanel(*screen, s.vehicles);
+  Text* carName = CreateLabel("carName", *screen, {kBottomLeft, {28, -250}, {440, 60}}, 46);
+  carName->horizontalAlign = HorizontalAlign::Left;
+  s.vehicles.carName = carName;
   Image* tag = CreatePanel("raceCarPriceimg", *screen, {kBottomRight, {-24, -140}, {300, 80}}, kPanel);
   CreateIcon("coin", tag->gameObject(), {kLeft, {14, 0}, {52, 52}}, Icon::Coin, {1.0f, 0.8f, 0.2f, 1});
   Text* price = CreateLabel("pricetxt", tag->gameObject(), {kLeft, {80, 0}, {200, 60}}, 40);
@@ -128,10 +131,12 @@ void BuildWeaponScreen(GameObject& canvas, const GarageShops& s) {
   GameObject* screen = GarageScreen("weaponsScreen", MenuScreen::Weapons, "menu_weapons", canvas, s.screens);
   WeaponShop& w = s.weapons;
   const TextCatalog& texts = TextCatalog::Shared();
+  // The chosen weapon's description over the hint, under the weapon list.
+  GameObject* notes = &CreatePanel("weaponNotes", *screen, {kBottomLeft, {24, -24}, {594, 100}}, kPanel)->gameObject();
   for (int i = 0; i < kWeaponCount && i < static_cast<int>(w.weaponspecification.size()); ++i) {
     WeaponSpecification& spec = w.weaponspecification[static_cast<size_t>(i)];
     const std::string id = std::to_string(i);
-    const Placement place{{0, 0}, {24, 120 + i * 104.0f}, {330, 92}};
+    const Placement place{{0, 0}, {24, 118 + i * 94.0f}, {330, 84}};
     Image* frame = CreatePanel("selectedicon" + id, *screen, {{0, 0}, place.position - glm::vec2(6), place.size + glm::vec2(12)},
                                {0.25f, 0.85f, 0.35f, 1});
     frame->gameObject().SetActive(false);
@@ -148,8 +153,8 @@ void BuildWeaponScreen(GameObject& canvas, const GarageShops& s) {
     spec._lock = &lock->gameObject();
     spec.selectedTick = Ticked(face, ("selectedTick" + id).c_str(), {-14, 10});
     spec.Name_localization = texts.Get("weapon_name_" + id);
-    Text* info = LocalizedLabel(("Info" + id).c_str(), *screen, {kBottom, {0, -150}, {520, 50}}, 28,
-                                ("weapon_info_" + id).c_str(), kMutedText);
+    Text* info = LocalizedLabel(("Info" + id).c_str(), *notes, {kTop, {0, 8}, {570, 44}}, 30,
+                                ("weapon_info_" + id).c_str());
     info->gameObject().SetActive(false);
     spec.Info = info;
     button->onClick.AddListener([&w, i] { w.WeaponBtn(i); });
@@ -167,7 +172,7 @@ void BuildWeaponScreen(GameObject& canvas, const GarageShops& s) {
     value->horizontalAlign = HorizontalAlign::Right;
     w.WeaponStats[static_cast<size_t>(row)] = value;
   }
-  w.weapon_Alert = CreateLabel("weapon_Alert", *screen, {kBottom, {0, -100}, {640, 44}}, 28, kMutedText);
+  w.weapon_Alert = CreateLabel("weapon_Alert", *notes, {kBottom, {0, -8}, {570, 40}}, 26, kMutedText);
   w.weapon_Alert_Localization_unlock = texts.Get("menu_weapon_unlock");
   w.weapon_Alert_Localization_extraAmmo = texts.Get("menu_weapon_extra_ammo");
   const Placement action{kBottomRight, {-24, -24}, {300, 100}};
@@ -198,7 +203,8 @@ struct TyrePanelFields {
   std::function<void(int)> tryTyre;
 };
 
-void BuildTyrePanel(GameObject& screen, TyreShop& tyres, const TyrePanelFields& f) {
+void BuildTyrePanel(GameObject& screen, TyreShop& tyres, const std::vector<std::string>& names,
+                    const TyrePanelFields& f) {
   GameObject* group = CreateScreen(f.group, screen);
   const int count = static_cast<int>(tyres.RaceModeTyreTex.size());
   const float width = 150, gap = 16, row = count * width + (count - 1) * gap;
@@ -206,9 +212,10 @@ void BuildTyrePanel(GameObject& screen, TyreShop& tyres, const TyrePanelFields& 
     const std::string id = std::to_string(t);
     const glm::vec2 at{-row / 2 + width / 2 + t * (width + gap), -140};
     Button* button = CreateButton(std::string(f.group) + "Tyre" + id, *group, {kBottom, at, {width, 112}}, kPanel);
-    CreateLabel("number", button->gameObject(), {kCentre, {0, -14}, {120, 50}}, 40)->SetText(std::to_string(t + 1));
+    CreateLabel("name", button->gameObject(), {kCentre, {0, -12}, {136, 44}}, 30)->SetText(names[static_cast<size_t>(t)]);
     Text* cost = CreateLabel("cost", button->gameObject(), {kCentre, {0, 30}, {130, 34}}, 26, {1.0f, 0.8f, 0.2f, 1});
-    cost->SetText(std::to_string(tyres.TyrePrice[static_cast<size_t>(t)]));
+    const int price = tyres.TyrePrice[static_cast<size_t>(t)];
+    cost->SetText(price > 0 ? std::to_string(price) : "");
     Image* lock = CreateIcon(f.lockName + id, button->gameObject(), {{0, 0}, {8, 8}, {36, 36}}, Icon::Lock, kMutedText);
     f.locks.push_back(&lock->gameObject());
     f.ticks.push_back(Ticked(button->gameObject(), (f.tickName + id).c_str(), {-8, 8}));
@@ -224,12 +231,12 @@ void BuildTyrePanel(GameObject& screen, TyreShop& tyres, const TyrePanelFields& 
 
 }  // namespace
 
-void BuildTyreScreen(GameObject& canvas, const GarageShops& s) {
+void BuildTyreScreen(GameObject& canvas, const GarageShops& s, const std::vector<std::string>& tyreNames) {
   GameObject* screen = GarageScreen("tyresScreen", MenuScreen::Tyres, "menu_tyres", canvas, s.screens);
   TyreShop& t = s.tyres;
-  BuildTyrePanel(*screen, t, {"raceTyres", t.TyreLock, t.TyreSelectedTic, t.TyreUnlockBtn, t.price, "TyreLock",
+  BuildTyrePanel(*screen, t, tyreNames, {"raceTyres", t.TyreLock, t.TyreSelectedTic, t.TyreUnlockBtn, t.price, "TyreLock",
                               "TyreSelectedTic", "TyreUnlockBtn", "price", [&t](int i) { t.ChangeTyreMat(i); }});
-  BuildTyrePanel(*screen, t,
+  BuildTyrePanel(*screen, t, tyreNames,
                  {"combatTyres", t.combat_TyreLock, t.combat_TyreSelectedTic, t.combat_TyreUnlockBtn, t.tyreprice,
                   "combat_TyreLock", "combat_TyreSelectedTic", "combat_TyreUnlockBtn", "tyreprice",
                   [&t](int i) { t.Change_Combat_TyreMat(i); }});

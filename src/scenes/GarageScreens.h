@@ -5,6 +5,9 @@
 // button calls the shops' operations and then the screen chain.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace tf {
 
 class GameObject;
@@ -25,7 +28,8 @@ struct GarageShops {
 
 void BuildVehicleScreen(GameObject& canvas, const GarageShops& shops);
 void BuildWeaponScreen(GameObject& canvas, const GarageShops& shops);
-void BuildTyreScreen(GameObject& canvas, const GarageShops& shops);
+// `tyreNames`: the designs' names, one per tyre texture of the shop.
+void BuildTyreScreen(GameObject& canvas, const GarageShops& shops, const std::vector<std::string>& tyreNames);
 void BuildLocationScreen(GameObject& canvas, const GarageShops& shops, const LocationCatalog& locations);
 
 }  // namespace tf

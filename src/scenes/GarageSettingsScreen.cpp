@@ -53,6 +53,8 @@ std::vector<Ref<Image>> ChoiceRow(GameObject& screen, const std::string& field, 
                                   {kTopLeft, at + glm::vec2(static_cast<float>(i) * (size.x + 14), 0), size}, kPanel);
     LocalizedLabel("label", button->gameObject(), {kCentre, {0, 0}, size - glm::vec2(16, 12)}, 30, textIds[i]);
     button->onClick.AddListener([choose, i] { choose(static_cast<int>(i)); });
+    // The highlight sprites carry the colours.
+    button->GetComponent<Image>()->color = glm::vec4(1);
     images.push_back(button->GetComponent<Image>());
   }
   return images;
@@ -81,6 +83,8 @@ void BuildLanguageButtons(GameObject& screen, MenuSettings& settings) {
     Text* name = CreateLabel("label", button->gameObject(), {kCentre, {0, 0}, {150, 60}}, 30);
     Localization::Show(*name, std::vector<std::string>(Languages::kCount, std::string(Languages::Get(i).nativeName)));
     button->onClick.AddListener([&settings, i] { settings.SetLanguage(i); });
+    button->GetComponent<Image>()->color = glm::vec4(1);
+    settings.languageBtns.push_back(button->GetComponent<Image>());
   }
 }
 
@@ -97,6 +101,14 @@ void BuildLinks(GameObject& screen, MenuSettings& settings) {
     LocalizedLabel("label", button->gameObject(), {kCentre, {0, 0}, {152, 60}}, 28, links[i].textId);
     button->onClick.AddListener([&settings, open = links[i].open] { (settings.*open)(); });
   }
+}
+
+// An avatar with the driver's emblem over it, as the level's HUD draws it.
+Image* AvatarImage(const std::string& name, GameObject& parent, const Placement& place, const Sprite& avatar) {
+  Image* image = CreateIcon(name, parent, place, Icon::Circle);
+  image->sprite = avatar;
+  CreateIcon("AvatarEmblem", image->gameObject(), {kCentre, {0, 0}, place.size * 0.64f}, Icon::SteeringWheel, {1, 1, 1, 0.9f});
+  return image;
 }
 
 }  // namespace
@@ -116,8 +128,8 @@ void BuildSettingsScreen(GameObject& canvas, MenuSettings& settings, AudioManage
   settings.graphicQualityBtn = ChoiceRow(*screen, "graphicQualityBtn", {60, 500}, {180, 80},
                                          {"quality_0", "quality_1", "quality_2"},
                                          [&settings](int i) { settings.GraphicQuality(i); });
-  settings.controllerSelect = settings.graphicBtn_Select = Icons::Get(Icon::Button);
-  settings.controller_DeSelect = settings.graphicBtn_DeSelect = Icons::Get(Icon::Panel);
+  settings.controllerSelect = settings.graphicBtn_Select = Painted(Icon::Button, kAccent, kAccentDark);
+  settings.controller_DeSelect = settings.graphicBtn_DeSelect = Painted(Icon::Button, kPanel, kPanel);
   Heading(*screen, {680, 130}, "menu_language");
   BuildLanguageButtons(*screen, settings);
   BuildLinks(*screen, settings);
@@ -129,17 +141,15 @@ void BuildSettingsScreen(GameObject& canvas, MenuSettings& settings, AudioManage
 
 void BuildProfile(GameObject& canvas, MenuSettings& settings) {
   settings.PlayerImg = AvatarSprites();
-  Button* badge = CreateButton("plyrprofile", canvas, {kTopRight, {-320, 20}, {260, 80}}, kPanel);
-  Image* avatar = CreateIcon("Player_Img", badge->gameObject(), {{0, 0.5f}, {10, 0}, {64, 64}}, Icon::Circle);
-  avatar->sprite = settings.PlayerImg[0];
-  settings.Player_Img = avatar;
-  Text* name = CreateLabel("playernameui", badge->gameObject(), {{0, 0.5f}, {84, 0}, {164, 60}}, 32);
+  Button* badge = CreateButton("plyrprofile", canvas, {kTopLeft, {kProfileBadgeLeft, 20}, {kProfileBadgeWidth, 80}}, kPanel);
+  settings.Player_Img = AvatarImage("Player_Img", badge->gameObject(), {{0, 0.5f}, {8, 0}, {64, 64}}, settings.PlayerImg[0]);
+  Text* name = CreateLabel("playernameui", badge->gameObject(), {{0, 0.5f}, {78, 0}, {120, 60}}, 30);
   name->horizontalAlign = HorizontalAlign::Left;
   settings.playernameui = name;
   badge->onClick.AddListener([&settings] { settings.plyrprofile(); });
 
-  Image* panel = CreatePanel("playerProfile", canvas, {kCentre, {0, 30}, {720, 470}}, {0.1f, 0.11f, 0.14f, 0.97f});
-  GameObject& p = panel->gameObject();
+  const ModalPanel profile = CreateModal("playerProfile", canvas, {720, 470});
+  GameObject& p = *profile.panel;
   LocalizedLabel("title", p, {kTop, {0, 20}, {600, 56}}, 40, "menu_profile");
   Image* box = CreatePanel("namePlayer", p, {kTop, {-90, 100}, {440, 84}}, kLocked);
   auto* field = box->gameObject().AddComponent<InputField>();
@@ -152,23 +162,20 @@ void BuildProfile(GameObject& canvas, MenuSettings& settings) {
   ok->onClick.AddListener([&settings] { settings.PlayerNameSlt(); });
   for (int i = 0; i < static_cast<int>(settings.PlayerImg.size()); ++i) {
     Button* pick = CreateButton("SetplyIMG" + std::to_string(i), p, {kTop, {-195.0f + i * 130.0f, 220}, {116, 116}}, kPanel);
-    CreateIcon("avatar", pick->gameObject(), {kCentre, {0, 0}, {92, 92}}, Icon::Circle)->sprite =
-        settings.PlayerImg[static_cast<size_t>(i)];
+    AvatarImage("avatar", pick->gameObject(), {kCentre, {0, 0}, {92, 92}}, settings.PlayerImg[static_cast<size_t>(i)]);
     pick->onClick.AddListener([&settings, i] { settings.SetplyIMG(i); });
   }
   Button* close = CreateButton("CloseProfile", p, {kBottom, {0, -20}, {240, 80}}, kPanel);
   LocalizedLabel("label", close->gameObject(), {kCentre, {0, 0}, {220, 60}}, 32, "menu_close");
   close->onClick.AddListener([&settings] { settings.plyrprofile(); });
-  p.SetActive(false);
-  settings.playerProfile = &p;
+  settings.playerProfile = profile.layer;
 
-  Image* error = CreatePanel("playernameError", canvas, {kCentre, {0, 0}, {560, 220}}, {0.35f, 0.08f, 0.06f, 0.98f});
-  LocalizedLabel("label", error->gameObject(), {kTop, {0, 24}, {500, 60}}, 36, "menu_name_too_long");
-  Button* skip = CreateButton("playerNameSkip", error->gameObject(), {kBottom, {0, -24}, {200, 84}}, kPanel);
+  const ModalPanel error = CreateModal("playernameError", canvas, {560, 220}, {0.35f, 0.08f, 0.06f, 0.98f});
+  LocalizedLabel("label", *error.panel, {kTop, {0, 24}, {500, 60}}, 36, "menu_name_too_long");
+  Button* skip = CreateButton("playerNameSkip", *error.panel, {kBottom, {0, -24}, {200, 84}}, kPanel);
   LocalizedLabel("label", skip->gameObject(), {kCentre, {0, 0}, {180, 64}}, 36, "menu_ok");
   skip->onClick.AddListener([&settings] { settings.playerNameSkip(); });
-  error->gameObject().SetActive(false);
-  settings.playernameError = &error->gameObject();
+  settings.playernameError = error.layer;
 }
 
 }  // namespace tf

@@ -86,7 +86,7 @@ void BuildShowroom(GameObject& turntable, const VehicleCatalog& vehicles, const 
   GameObject* race = GameObject::Create("raceLineUp", &turntable.transform());
   for (size_t i = 0; i < trucks.raceCars.size(); ++i) {
     const PlayerVehicle& v = vehicles.race[i];
-    PlayerPro pro{v.price, PlaceTruck(trucks.raceCars[i], *race, i == 0), Bars(v),
+    PlayerPro pro{v.name, v.price, PlaceTruck(trucks.raceCars[i], *race, i == 0), Bars(v),
                   TruckMaterials::Tyre(Lineup::Race, static_cast<int>(i)),
                   TruckMaterials::Body(Lineup::Race, static_cast<int>(i), v.looks.body)};
     WhiteTyres(pro.tyre);
@@ -96,6 +96,7 @@ void BuildShowroom(GameObject& turntable, const VehicleCatalog& vehicles, const 
   for (size_t i = 0; i < trucks.combatCars.size(); ++i) {
     const PlayerVehicle& v = vehicles.combat[i];
     CombatPlayerPro pro;
+    pro.Name = v.name;
     pro.price = v.price;
     pro.playerObject = PlaceTruck(trucks.combatCars[i], *combat, i == 0);
     pro.PlayerValue = Bars(v);

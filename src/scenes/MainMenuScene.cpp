@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/ContentCheck.h"
+#include "content/TyreCatalog.h"
 #include "content/ContentErrors.h"
 #include "content/ContentFile.h"
 #include "menu/GarageBackdrop.h"
@@ -65,7 +66,7 @@ void BuildViewPoints(GameObject& root, const GarageBackdrop& garage, MenuSetting
   };
   settings.Camera_ = garage.camera;
   settings.CamMainPos = point("CamMainPos", garage.camera->transform().position());
-  settings.TyrePos = point("TyrePos", {-1.2f, 1.9f, -6.2f});
+  settings.TyrePos = point("TyrePos", {-1.4f, 2.2f, -7.6f});
   for (int i = 0; i < 5; ++i) settings.Campos_weapon.push_back(point(("Campos_weapon" + std::to_string(i)).c_str(), {0, 4.2f, -9.0f}));
   settings.rampRot = garage.turntable;
 }
@@ -106,7 +107,9 @@ void BuildMainMenuScene() {
   const GarageShops shops{*menu, *vehicles, *weapons, *tyres, *screens};
   BuildVehicleScreen(*canvas, shops);
   BuildWeaponScreen(*canvas, shops);
-  BuildTyreScreen(*canvas, shops);
+  std::vector<std::string> tyreNames;
+  for (const TyreDesign& design : content.tyres().tyres) tyreNames.push_back(design.name);
+  BuildTyreScreen(*canvas, shops, tyreNames);
   BuildLocationScreen(*canvas, shops, content.locations());
   BuildSettingsScreen(*canvas, *settings, *menu->AManager, *screens);
   BuildProfile(*canvas, *settings);
