@@ -39,8 +39,6 @@ GameObject* PlaceTruck(const Template& recipe, GameObject& group, bool visible) 
   return truck;
 }
 
-std::vector<float> Bars(const PlayerVehicle& v) { return {v.topSpeed, v.acceleration, v.handling, v.braking}; }
-
 GameObject* MountOf(GameObject& truck, const char* mount) {
   Transform* found = truck.transform().Find(std::string("Showroom/") + mount);
   return found ? &found->gameObject() : nullptr;
@@ -86,7 +84,7 @@ void BuildShowroom(GameObject& turntable, const VehicleCatalog& vehicles, const 
   GameObject* race = GameObject::Create("raceLineUp", &turntable.transform());
   for (size_t i = 0; i < trucks.raceCars.size(); ++i) {
     const PlayerVehicle& v = vehicles.race[i];
-    PlayerPro pro{v.name, v.price, PlaceTruck(trucks.raceCars[i], *race, i == 0), Bars(v),
+    PlayerPro pro{v.name, v.price, PlaceTruck(trucks.raceCars[i], *race, i == 0), v.bars,
                   TruckMaterials::Tyre(Lineup::Race, static_cast<int>(i)),
                   TruckMaterials::Body(Lineup::Race, static_cast<int>(i), v.looks.body)};
     WhiteTyres(pro.tyre);
@@ -99,7 +97,7 @@ void BuildShowroom(GameObject& turntable, const VehicleCatalog& vehicles, const 
     pro.Name = v.name;
     pro.price = v.price;
     pro.playerObject = PlaceTruck(trucks.combatCars[i], *combat, i == 0);
-    pro.PlayerValue = Bars(v);
+    pro.PlayerValue = v.bars;
     pro.Mat = TruckMaterials::Tyre(Lineup::Combat, static_cast<int>(i));
     WhiteTyres(pro.Mat);
     ArmCombatTruck(*pro.playerObject, pro);
