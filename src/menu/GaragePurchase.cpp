@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 
 namespace tf {
 

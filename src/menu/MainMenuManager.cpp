@@ -19,6 +19,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

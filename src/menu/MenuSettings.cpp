@@ -14,6 +14,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"

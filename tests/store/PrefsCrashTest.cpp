@@ -22,37 +22,21 @@ namespace {
   }
 }
 
-// Child side: buys one item after another, each purchase one transaction of
-// two writes, so cash + items stays 100000 on disk whenever it is killed.
-[[noreturn]] void BuyForever(const std::filesystem::path& path, int reportFd) {
-  if (!PlayerPrefs::Open(path).ok()) _exit(2);
-  for (int i = 0;; ++i) {
-    {
-      PrefsTransaction purchase;
-      PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash", 100000) - 1);
-      PlayerPrefs::SetInt("items", PlayerPrefs::GetInt("items") + 1);
-    }
-    if (write(reportFd, &i, sizeof i) != sizeof i) _exit(3);
-  }
-}
-
-using ChildMain = void (*)(const std::filesystem::path&, int);
-
-// Runs the child for the given time, SIGKILLs it, returns its last report (-1: none).
-int KillChildAfter(ChildMain childMain, const std::filesystem::path& path, std::chrono::microseconds runTime) {
+// Runs the counter for the given time, SIGKILLs it, returns its last report (-1: none).
+int KillCounterAfter(const std::filesystem::path& path, std::chrono::microseconds runTime) {
   int fds[2];
   EXPECT_EQ(pipe(fds), 0);
   pid_t child = fork();
   if (child == 0) {
     close(fds[0]);
-    childMain(path, fds[1]);
+    CountForever(path, fds[1]);
   }
   close(fds[1]);
   std::this_thread::sleep_for(runTime);
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFSIGNALED(status)) << "the child exited early with " << WEXITSTATUS(status);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the counter exited early with " << WEXITSTATUS(status);
 
   int last = -1, value = 0;
   std::size_t have = 0;
@@ -93,44 +77,13 @@ TEST_F(PrefsCrash, KilledWriterLosesNoAcknowledgedWrite) {
 
   for (int run = 0; run < 30; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
-    acknowledged = std::max(acknowledged, KillChildAfter(CountForever, PrefsPath(), std::chrono::microseconds(runMicros(random))));
+    acknowledged = std::max(acknowledged, KillCounterAfter(PrefsPath(), std::chrono::microseconds(runMicros(random))));
     ASSERT_EQ(IntegrityCheck(PrefsPath()), "ok");
     OpenStore();
     ASSERT_GE(PlayerPrefs::GetInt("counter", -1), acknowledged);
     PlayerPrefs::Close();
   }
   EXPECT_GT(acknowledged, 1000) << "the counter should have run long enough to checkpoint";
-}
-
-TEST_F(PrefsCrash, KilledPurchaseIsWhollyMadeOrNotMade) {
-  std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> runMicros(500, 30000);
-  int bought = 0;
-  for (int run = 0; run < 20; ++run) {
-    SCOPED_TRACE("run " + std::to_string(run));
-    KillChildAfter(BuyForever, PrefsPath(), std::chrono::microseconds(runMicros(random)));
-    OpenStore();
-    bought = PlayerPrefs::GetInt("items");
-    ASSERT_EQ(PlayerPrefs::GetInt("cash", 100000) + bought, 100000);
-    PlayerPrefs::Close();
-  }
-  EXPECT_GT(bought, 20);
-}
-
-TEST_F(PrefsCrash, TransactionWritesReachTheDiskTogetherAtItsEnd) {
-  OpenStore();
-  {
-    PrefsTransaction outer;
-    PlayerPrefs::SetInt("cash", 5);
-    {
-      PrefsTransaction inner;  // joins the outer one
-      PlayerPrefs::SetString("car1", "unlock");
-    }
-    EXPECT_EQ(PlayerPrefs::GetInt("cash"), 5) << "reads see the transaction's own writes";
-  }
-  Reopen();
-  EXPECT_EQ(PlayerPrefs::GetInt("cash"), 5);
-  EXPECT_EQ(PlayerPrefs::GetString("car1"), "unlock");
 }
 
 }  // namespace

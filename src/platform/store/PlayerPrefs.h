@@ -1,9 +1,9 @@
 // The player's stored settings and progress: a small key-value store of ints,
 // floats and strings that game code reaches from anywhere through static calls.
-// Reads come from memory; every write is committed to disk before it returns,
-// so killing the game at any moment loses nothing already written. Writes
-// that belong together (a purchase: cash and the item) go inside one
-// PrefsTransaction, which commits them all at once or none of them.
+// Reads come from memory; every write is committed to disk before it returns
+// (a PrefsTransaction groups several into one commit), so killing the game at
+// any moment loses nothing already written. A write the disk refuses stays in
+// memory, SaveProblem() says why, and later writes try it again.
 #pragma once
 
 #include <concepts>
@@ -44,6 +44,9 @@ class PlayerPrefs {
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+  // Adds to an int (absent reads as 0), saturating at the ends of the int
+  // range, so money and counters never wrap. Returns the new value.
+  static int AddInt(std::string_view key, int delta);
 
   static bool HasKey(std::string_view key);
   static std::optional<PrefKind> KindOf(std::string_view key);
@@ -52,17 +55,20 @@ class PlayerPrefs {
   // Every key with its value as text (ints decimal, floats shortest round-trip),
   // sorted by key.
   static std::vector<std::pair<std::string, std::string>> Dump();
-};
 
-// While one is alive, every write joins a single commit made when the last
-// open one ends; a crash before then leaves the disk as it was. A commit that
-// fails rolls memory back to the disk as well. Nesting joins the outer one.
-class PrefsTransaction {
- public:
-  PrefsTransaction();
-  ~PrefsTransaction();
-  PrefsTransaction(const PrefsTransaction&) = delete;
-  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+  // Why changes are not reaching the disk (read-only file, full disk), "" while
+  // saving works.
+  static std::string SaveProblem();
+  // Whether some value in memory is not on disk yet.
+  static bool HasUnsaved();
+  // Tries once more to save what is not on disk; returns whether all of it is.
+  static bool RetryUnsaved();
+
+ private:
+  friend class PrefsTransaction;
+  static void BeginGroup();
+  // Returns whether the writes are on disk (always true for an inner group).
+  static bool EndGroup();
 };
 
 // Builds keys like "Player112" from PrefKey("Player", 11, 2): the numbers are
