@@ -82,9 +82,9 @@ void BuildStatPanel(GameObject& screen, VehicleShop& vehicles) {
 
 void BuildArrows(GameObject& group, const char* backName, const char* nextName, std::function<void()> back,
                  std::function<void()> next) {
-  Button* left = CreateIconButton(backName, group, {kLeft, {24, -20}, {112, 112}}, Icon::ArrowLeft, kPanel);
+  Button* left = CreateIconButton(backName, group, {kLeft, {24, -70}, {112, 112}}, Icon::ArrowLeft, kPanel);
   left->onClick.AddListener(std::move(back));
-  Button* right = CreateIconButton(nextName, group, {kRight, {-24, -20}, {112, 112}}, Icon::ArrowRight, kPanel);
+  Button* right = CreateIconButton(nextName, group, {kRight, {-24, -70}, {112, 112}}, Icon::ArrowRight, kPanel);
   right->onClick.AddListener(std::move(next));
 }
 
@@ -180,7 +180,7 @@ void BuildWeaponScreen(GameObject& canvas, const GarageShops& s) {
                              [&w] { w.UnLock_Weapon(); });
   Button* ammo = CreateButton("ammoUpgradeBTN", *screen, {kBottomRight, {-344, -24}, {300, 100}}, kAccent);
   LocalizedLabel("label", ammo->gameObject(), {kTop, {0, 8}, {270, 44}}, 30, "menu_buy_ammo");
-  w.Ammo_PriceTxt = CreateLabel("Ammo_PriceTxt", ammo->gameObject(), {kBottom, {0, -8}, {270, 40}}, 28, {1.0f, 0.8f, 0.2f, 1});
+  w.Ammo_PriceTxt = CreateLabel("Ammo_PriceTxt", ammo->gameObject(), {kBottom, {0, -8}, {270, 40}}, 30);
   ammo->onClick.AddListener([&w] { w.AmmoAdd(); });
   w.ammoUpgradeBTN = &ammo->gameObject();
   w.UnLockBtn->SetActive(false);
@@ -207,23 +207,23 @@ void BuildTyrePanel(GameObject& screen, TyreShop& tyres, const std::vector<std::
                     const TyrePanelFields& f) {
   GameObject* group = CreateScreen(f.group, screen);
   const int count = static_cast<int>(tyres.RaceModeTyreTex.size());
-  const float width = 150, gap = 16, row = count * width + (count - 1) * gap;
+  const float width = 176, gap = 12, row = count * width + (count - 1) * gap;
   for (int t = 0; t < count; ++t) {
     const std::string id = std::to_string(t);
     const glm::vec2 at{-row / 2 + width / 2 + t * (width + gap), -140};
-    Button* button = CreateButton(std::string(f.group) + "Tyre" + id, *group, {kBottom, at, {width, 112}}, kPanel);
-    CreateLabel("name", button->gameObject(), {kCentre, {0, -12}, {136, 44}}, 30)->SetText(names[static_cast<size_t>(t)]);
-    Text* cost = CreateLabel("cost", button->gameObject(), {kCentre, {0, 30}, {130, 34}}, 26, {1.0f, 0.8f, 0.2f, 1});
+    Button* button = CreateButton(std::string(f.group) + "Tyre" + id, *group, {kBottom, at, {width, 124}}, kPanel);
+    CreateLabel("name", button->gameObject(), {kCentre, {0, 2}, {width - 20, 40}}, 28)->SetText(names[static_cast<size_t>(t)]);
+    Text* cost = CreateLabel("cost", button->gameObject(), {kCentre, {0, 40}, {130, 32}}, 26, {1.0f, 0.8f, 0.2f, 1});
     const int price = tyres.TyrePrice[static_cast<size_t>(t)];
     cost->SetText(price > 0 ? std::to_string(price) : "");
-    Image* lock = CreateIcon(f.lockName + id, button->gameObject(), {{0, 0}, {8, 8}, {36, 36}}, Icon::Lock, kMutedText);
+    Image* lock = CreateIcon(f.lockName + id, button->gameObject(), {kTop, {0, 6}, {32, 32}}, Icon::Lock, kMutedText);
     f.locks.push_back(&lock->gameObject());
-    f.ticks.push_back(Ticked(button->gameObject(), (f.tickName + id).c_str(), {-8, 8}));
+    f.ticks.push_back(Ticked(button->gameObject(), (f.tickName + id).c_str(), {-8, 4}));
     button->onClick.AddListener([try_ = f.tryTyre, t] { try_(t); });
   }
   Button* buy = CreateButton(f.buyName, *group, {kBottomRight, {-344, -24}, {300, 100}}, kAccent);
   LocalizedLabel("label", buy->gameObject(), {kTop, {0, 8}, {270, 44}}, 32, "menu_buy");
-  f.priceLabel = CreateLabel(f.priceName, buy->gameObject(), {kBottom, {0, -8}, {270, 40}}, 28, {1.0f, 0.8f, 0.2f, 1});
+  f.priceLabel = CreateLabel(f.priceName, buy->gameObject(), {kBottom, {0, -8}, {270, 40}}, 30);
   buy->onClick.AddListener([&tyres] { tyres.UnLockRaceTyre(); });
   buy->gameObject().SetActive(false);
   f.buyButton = &buy->gameObject();
