@@ -62,9 +62,9 @@ std::vector<Ref<Image>> ChoiceRow(GameObject& screen, const std::string& field, 
 
 void BuildSoundRows(GameObject& screen, MenuSettings& settings, AudioManager& audio) {
   Toggle* sound = LocalizedSwitch("soundbtn", screen, {kTopLeft, {60, 130}, {230, 60}}, "menu_sound");
-  Slider* soundVolume = CreateSlider("soundSlider", screen, {kTopLeft, {310, 147}, {260, 26}}, kAccent);
+  Slider* soundVolume = CreateSlider("soundSlider", screen, {kTopLeft, {310, 138}, {260, 44}}, kAccent);
   Toggle* music = LocalizedSwitch("MusicBtn", screen, {kTopLeft, {60, 206}, {230, 60}}, "menu_music");
-  Slider* musicVolume = CreateSlider("MusicSlider", screen, {kTopLeft, {310, 223}, {260, 26}}, kAccent);
+  Slider* musicVolume = CreateSlider("MusicSlider", screen, {kTopLeft, {310, 214}, {260, 44}}, kAccent);
   sound->onValueChanged.AddListener([&settings](bool) { settings.SoundBtn(); });
   music->onValueChanged.AddListener([&settings](bool) { settings.Music_Btn(); });
   soundVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_Sound(v); });
