@@ -68,26 +68,26 @@ void BuildCameras(GameObject& root, GManger& gm) {
     if (auto* shower = gm.Rainobj->GetComponent<RainEffect>()) shower->camera = follow;
 }
 
-AudioSource* Source(GameObject& parent, const char* name, bool music) {
+AudioSource* Source(GameObject& parent, const char* name, AudioBus bus) {
   GameObject* object = GameObject::Create(name, &parent.transform());
   auto* source = object->AddComponent<AudioSource>();
-  source->SetMusic(music);
-  source->SetLoop(music);
+  source->SetBus(bus);
+  source->SetLoop(bus == AudioBus::Music);
   return source;
 }
 
 AudioManager& BuildAudio(GameObject& root, GManger& gm) {
   GameObject* object = GameObject::Create("AManager", &root.transform());
   auto* audio = object->AddComponent<AudioManager>();
-  audio->audioplay = Source(*object, "audioplay", false);
-  audio->audioeff = Source(*object, "audioeff", false);
-  audio->BG_mainmenu = Source(*object, "BG_mainmenu", true);
+  audio->audioplay = Source(*object, "audioplay", AudioBus::Interface);
+  audio->audioeff = Source(*object, "audioeff", AudioBus::Interface);
+  audio->BG_mainmenu = Source(*object, "BG_mainmenu", AudioBus::Music);
   // 0 the race music, 2 the countdown beat, 3 the start.
   audio->Music_gameply = {SoundBank::Get("race_music"), SoundBank::Get("race_music"), SoundBank::Get("beep"),
                           SoundBank::Get("go")};
   audio->Aclip = {SoundBank::Get("coin"), SoundBank::Get("click")};
   gm.AManager = audio;
-  gm.playermissileSound = Source(*object, "playermissileSound", false);
+  gm.playermissileSound = Source(*object, "playermissileSound", AudioBus::Effects);
   return *audio;
 }
 

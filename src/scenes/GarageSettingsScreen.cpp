@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -168,6 +169,7 @@ void BuildProfile(GameObject& canvas, MenuSettings& settings) {
   Button* close = CreateButton("CloseProfile", p, {kBottom, {0, -20}, {240, 80}}, kPanel);
   LocalizedLabel("label", close->gameObject(), {kCentre, {0, 0}, {220, 60}}, 32, "menu_close");
   close->onClick.AddListener([&settings] { settings.plyrprofile(); });
+  KeyShortcut::BindBack(*close);
   settings.playerProfile = profile.layer;
 
   const ModalPanel error = CreateModal("playernameError", canvas, {560, 220}, {0.35f, 0.08f, 0.06f, 0.98f});
@@ -175,6 +177,7 @@ void BuildProfile(GameObject& canvas, MenuSettings& settings) {
   Button* skip = CreateButton("playerNameSkip", *error.panel, {kBottom, {0, -24}, {200, 84}}, kPanel);
   LocalizedLabel("label", skip->gameObject(), {kCentre, {0, 0}, {180, 64}}, 36, "menu_ok");
   skip->onClick.AddListener([&settings] { settings.playerNameSkip(); });
+  KeyShortcut::BindBack(*skip);
   settings.playernameError = error.layer;
 }
 

@@ -9,6 +9,7 @@
 #include "menu/VehicleShop.h"
 #include "menu/WeaponShop.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -209,6 +210,31 @@ TEST_F(GarageShop, CombatFlowGoesThroughTheWeaponsAndBackOneScreenAtATime) {
     EXPECT_EQ(screens.current(), back);
   }
   EXPECT_FALSE(screens.Back()) << "no way back from the mode screen";
+}
+
+TEST_F(GarageShop, EscapeClosesTheCashNoticeThenGoesBackOneScreenAtATime) {
+  Start();
+  auto escape = [this] {
+    Input::InjectKey(Key::Escape, true);
+    Frames();
+    Input::InjectKey(Key::Escape, false);
+    Frames();
+  };
+  Tap("RaceModeSelection");
+  Tap("raceModeFinishPoint0");
+  Tap("raceplayBtn");
+  Tap("raceTyresTyre5");
+  Tap("TyreUnlockBtn");
+  ASSERT_TRUE(Visible("cashAlert"));
+  escape();
+  EXPECT_FALSE(Visible("cashAlert"));
+  EXPECT_TRUE(Visible("tyresScreen"));
+  for (const char* screen : {"vehiclesScreen", "raceLevelsScreen", "modesScreen"}) {
+    escape();
+    EXPECT_TRUE(Visible(screen)) << screen;
+  }
+  EXPECT_EQ(menu().vehicles->playerDetails[0].tyre->mainTexture(), menu().tyres->RaceModeTyreTex[0])
+      << "leaving the tyres by the back key puts the chosen one back too";
 }
 
 }  // namespace
