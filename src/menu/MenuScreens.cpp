@@ -4,6 +4,7 @@
 #include "menu/MenuSettings.h"
 #include "menu/TyreShop.h"
 #include "menu/UnlockWithRewardAd.h"
+#include "menu/VehicleShop.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -24,6 +25,13 @@ void MenuScreens::Show(MenuScreen screen) {
     if (group) group->SetActive(!combat);
   for (const Ref<GameObject>& group : combatGroups)
     if (group) group->SetActive(combat);
+  // The price tag and the name are shared by both line-ups.
+  if (screen == MenuScreen::Vehicles && menu && menu->vehicles) {
+    if (combat)
+      menu->vehicles->CombatCarDetails();
+    else
+      menu->vehicles->RaceCarDetails();
+  }
   if (menu && menu->settings) {
     const int view = screen == MenuScreen::Tyres ? MenuSettings::kTyreView
                      : screen == MenuScreen::Weapons ? 0

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Text.h"
 
 namespace tf::test {
 namespace {
@@ -190,6 +191,23 @@ TEST_F(GarageShop, AnOwnedLocationPlaysAtOnceAndADearOneChangesNothing) {
   Frames();
   EXPECT_EQ(SceneManager::activeSceneName(), "DeathRace_Final");
   EXPECT_EQ(MainMenuManager::env, 0);
+}
+
+TEST_F(GarageShop, TheVehicleScreenShowsTheNameAndPriceOfTheModesLineUp) {
+  PlayerPrefs::SetInt("CombatUnlocked", 1);
+  Start();
+  VehicleShop& shop = *menu().vehicles;
+  Tap("combatlvlBtn");
+  Tap("combatmodes0");
+  Tap("NextCombatCar");
+  EXPECT_EQ(Object("pricetxt").GetComponent<Text>()->text(), std::to_string(shop.combatPlayerPro[1].price));
+  Tap("Back");
+  Tap("Back");
+  Tap("RaceModeSelection");
+  Tap("raceModeFinishPoint0");
+  EXPECT_EQ(Object("carName").GetComponent<Text>()->text(), shop.playerDetails[0].Name);
+  EXPECT_FALSE(Object("raceCarPriceimg").activeSelf()) << "the owned race truck has no price tag";
+  EXPECT_TRUE(Visible("raceplayBtn"));
 }
 
 TEST_F(GarageShop, CombatFlowGoesThroughTheWeaponsAndBackOneScreenAtATime) {
