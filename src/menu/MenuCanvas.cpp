@@ -21,12 +21,8 @@ namespace tf {
 namespace {
 
 using namespace menu_colours;
+using namespace anchors;
 
-constexpr glm::vec2 kTop{0.5f, 0.0f};
-constexpr glm::vec2 kBottom{0.5f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
-constexpr glm::vec2 kTopRight{1.0f, 0.0f};
 
 // Level grids: six big buttons a row, thumb-sized on a phone.
 constexpr int kGridColumns = 6;

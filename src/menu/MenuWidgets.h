@@ -26,6 +26,13 @@ inline constexpr glm::vec4 kText{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kMutedText{0.72f, 0.75f, 0.8f, 1.0f};
 }  // namespace menu_colours
 
+// Anchor points of the canvas frame (y down).
+namespace anchors {
+inline constexpr glm::vec2 kTopLeft{0.0f, 0.0f}, kTop{0.5f, 0.0f}, kTopRight{1.0f, 0.0f};
+inline constexpr glm::vec2 kLeft{0.0f, 0.5f}, kCentre{0.5f, 0.5f}, kRight{1.0f, 0.5f};
+inline constexpr glm::vec2 kBottomLeft{0.0f, 1.0f}, kBottom{0.5f, 1.0f}, kBottomRight{1.0f, 1.0f};
+}  // namespace anchors
+
 struct Placement {
   glm::vec2 anchor{0.5f};
   glm::vec2 position{0.0f};

@@ -119,39 +119,33 @@ void VehicleShop::MarkLineUpOwned(const char* prefix, size_t count, const char* 
   PlayerPrefs::SetString(allKey, "unlocked");
 }
 
+bool VehicleShop::BuyVehicle(const LineUp& lineUp, int car, int price) {
+  const bool bought = PayFromCash(price, std::string(lineUp.prefix) + std::to_string(car), [&] {
+    PlayerPrefs::SetString(PrefKey(lineUp.prefix, car), "unlock");
+    MarkLineUpOwned(lineUp.prefix, lineUp.count, lineUp.allKey);
+  });
+  if (bought) {
+    menu->ShowCash();
+    return true;
+  }
+  // A rewarded ad would now grant a vehicle of this line-up.
+  Show(menu->cashAlert, true);
+  racemodeReward = lineUp.race;
+  combatModeReward = !lineUp.race;
+  return false;
+}
+
 void VehicleShop::RaceBuybtnClick() {
   if (menu->raceCar >= static_cast<int>(playerDetails.size())) return;
-  const int car = menu->raceCar;
-  const bool bought = PayFromCash(playerDetails[static_cast<size_t>(car)].price, "race vehicle " + std::to_string(car), [&] {
-    PlayerPrefs::SetString(PrefKey("car", car), "unlock");
-    MarkLineUpOwned("car", playerDetails.size(), "AllRaceCars");
-  });
-  if (!bought) {
-    Show(menu->cashAlert, true);
-    racemodeReward = true;
-    combatModeReward = false;
-    return;
-  }
-  menu->ShowCash();
-  RaceCarDetails();
+  const LineUp race{"car", playerDetails.size(), "AllRaceCars", true};
+  if (BuyVehicle(race, menu->raceCar, playerDetails[static_cast<size_t>(menu->raceCar)].price)) RaceCarDetails();
 }
 
 void VehicleShop::CombatBuybtnClick() {
   if (menu->combatCar >= static_cast<int>(combatPlayerPro.size())) return;
-  const int car = menu->combatCar;
-  const bool bought =
-      PayFromCash(combatPlayerPro[static_cast<size_t>(car)].price, "combat vehicle " + std::to_string(car), [&] {
-        PlayerPrefs::SetString(PrefKey("combatcar", car), "unlock");
-        MarkLineUpOwned("combatcar", combatPlayerPro.size(), "Allcombatcars");
-      });
-  if (!bought) {
-    Show(menu->cashAlert, true);
-    combatModeReward = true;
-    racemodeReward = false;
-    return;
-  }
-  menu->ShowCash();
-  CombatCarDetails();
+  const LineUp combat{"combatcar", combatPlayerPro.size(), "Allcombatcars", false};
+  if (BuyVehicle(combat, menu->combatCar, combatPlayerPro[static_cast<size_t>(menu->combatCar)].price))
+    CombatCarDetails();
 }
 
 void VehicleShop::UnlockCarWithAd() {

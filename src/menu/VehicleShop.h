@@ -65,6 +65,15 @@ class VehicleShop final : public Component {
   void StepRaceCar(int step);
   void StepCombatCar(int step);
   void MarkLineUpOwned(const char* prefix, size_t count, const char* allKey);
+  struct LineUp {
+    const char* prefix;  // "car" / "combatcar" + index: owned
+    size_t count;
+    const char* allKey;  // "AllRaceCars" / "Allcombatcars"
+    bool race;
+  };
+  // Pays for vehicle `car`; when cash is short, shows the notice and arms
+  // the rewarded grant for this line-up.
+  bool BuyVehicle(const LineUp& lineUp, int car, int price);
 };
 
 }  // namespace tf

@@ -24,14 +24,8 @@ namespace tf {
 namespace {
 
 using namespace menu_colours;
+using namespace anchors;
 
-constexpr glm::vec2 kTop{0.5f, 0.0f};
-constexpr glm::vec2 kBottom{0.5f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kLeft{0.0f, 0.5f};
-constexpr glm::vec2 kRight{1.0f, 0.5f};
-constexpr glm::vec2 kBottomLeft{0.0f, 1.0f};
-constexpr glm::vec2 kBottomRight{1.0f, 1.0f};
 constexpr glm::vec4 kBarFill{0.98f, 0.55f, 0.12f, 1.0f};
 constexpr glm::vec4 kTick{0.3f, 0.9f, 0.4f, 1.0f};
 
