@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "menu/RampRotation.h"
+#include "menu/Rotate.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -17,6 +18,8 @@
 
 namespace tf {
 namespace {
+
+constexpr float kBeaconDegreesPerSecond = 140;
 
 std::shared_ptr<Material> Lit(const std::string& name, glm::vec4 colour, float gloss = 0.2f) {
   auto material = std::make_shared<Material>(name);
@@ -64,6 +67,16 @@ void BuildRoom(GameObject& root) {
   Part("GarageBand", root, MeshBuilder::Box({40.0f, 0.5f, 0.1f}), band, {0, 0.25f, 10.75f});
 }
 
+// Orange beacons over the doors, turning like a workshop's warning lights.
+void BuildBeacons(GameObject& root) {
+  auto glass = Glowing("Beacon", {1.0f, 0.55f, 0.1f, 1});
+  for (float x : {-11.0f, 11.0f}) {
+    GameObject* beacon = Part("Beacon", root, MeshBuilder::Box({0.5f, 0.35f, 0.18f}), glass, {x, 7.6f, 10.6f});
+    Rotate* turn = beacon->AddComponent<Rotate>();
+    turn->RotationSpeed = kBeaconDegreesPerSecond;
+  }
+}
+
 void BuildLights(GameObject& root) {
   RenderSettings::Reset();
   RenderSettings::ambientSkyColor = {0.62f, 0.62f, 0.66f, 1};
@@ -84,6 +97,7 @@ GarageBackdrop BuildGarageBackdrop(GameObject& root) {
   GarageBackdrop garage;
   BuildRoom(root);
   BuildLights(root);
+  BuildBeacons(root);
 
   garage.turntable = Part("rampRot", root, MeshBuilder::Cylinder(3.4f, 3.4f, 0.25f, 48),
                           Lit("Turntable", {0.32f, 0.33f, 0.36f, 1}, 0.6f), {0, 0.125f, 0});

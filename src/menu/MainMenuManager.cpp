@@ -102,6 +102,7 @@ void MainMenuManager::MainSetUp() {
   if (tyres) {
     tyres->firstTyreUnLock();
     tyres->firstTyreUnLockCombatCars();
+    tyres->PutOnChosenTyres();
     tyres->lockerStatusCheck();
     tyres->locker_CombatTyrCheck();
   }

@@ -20,11 +20,13 @@ void MenuScreens::Show(MenuScreen screen) {
   current_ = screen;
   for (size_t i = 0; i < screens.size(); ++i)
     if (screens[i]) screens[i]->SetActive(static_cast<int>(i) == static_cast<int>(screen));
-  const bool combat = CombatMode() && screen != MenuScreen::Modes && screen != MenuScreen::Settings;
+  const bool showroom = screen == MenuScreen::Modes || screen == MenuScreen::Settings;
+  const bool combat = CombatMode();
   for (const Ref<GameObject>& group : raceGroups)
-    if (group) group->SetActive(!combat);
+    if (group) group->SetActive(!showroom && !combat);
   for (const Ref<GameObject>& group : combatGroups)
-    if (group) group->SetActive(combat);
+    if (group) group->SetActive(!showroom && combat);
+  if (showcase) showcase->SetActive(showroom);
   // The price tag and the name are shared by both line-ups.
   if (screen == MenuScreen::Vehicles && menu && menu->vehicles) {
     if (combat)

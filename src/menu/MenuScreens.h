@@ -42,6 +42,8 @@ class MenuScreens final : public Component {
   // What belongs to one line-up (its trucks on the ramp, its buttons, its
   // tyre panel): combat mode shows the combat groups, every other mode the race ones.
   std::vector<Ref<GameObject>> raceGroups, combatGroups;
+  // The trucks the mode and settings screens show instead of a line-up.
+  Ref<GameObject> showcase;
   Ref<MainMenuManager> menu;
   Ref<UnlockWithRewardAd> rewardUnlock;
 

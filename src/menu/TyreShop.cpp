@@ -86,6 +86,14 @@ void TyreShop::Refresh(const Panel& panel) {
   PutOn(panel.material, chosen);
 }
 
+void TyreShop::PutOnChosenTyres() {
+  if (!vehicles) return;
+  for (size_t v = 0; v < vehicles->playerDetails.size(); ++v)
+    PutOn(vehicles->playerDetails[v].tyre.get(), PlayerPrefs::GetInt(PrefKey("PlayerLastSelectedTyre", v)));
+  for (size_t v = 0; v < vehicles->combatPlayerPro.size(); ++v)
+    PutOn(vehicles->combatPlayerPro[v].Mat.get(), PlayerPrefs::GetInt(PrefKey("LastSelectedcombatTyre", v)));
+}
+
 void TyreShop::lockerStatusCheck() { Refresh(RacePanel()); }
 void TyreShop::locker_CombatTyrCheck() { Refresh(CombatPanel()); }
 

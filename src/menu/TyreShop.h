@@ -36,6 +36,9 @@ class TyreShop final : public Component {
   void Change_Combat_TyreMat(int mat);
   void UnLockRaceTyre();
   void Set_Selected_RaceTyre_tex();
+  // Start-up: every vehicle's material wears its chosen design, the
+  // showcase's and those not in view too.
+  void PutOnChosenTyres();
 
   Ref<MainMenuManager> menu;
   Ref<VehicleShop> vehicles;

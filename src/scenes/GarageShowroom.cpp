@@ -4,6 +4,7 @@
 
 #include "content/TyreCatalog.h"
 #include "content/VehicleCatalog.h"
+#include "menu/MainViewCar.h"
 #include "menu/MenuScreens.h"
 #include "menu/TyreShop.h"
 #include "menu/VehicleShop.h"
@@ -76,6 +77,16 @@ void ArmCombatTruck(GameObject& truck, CombatPlayerPro& pro) {
 
 void WhiteTyres(const std::shared_ptr<Material>& tyre) { tyre->SetColor({1, 1, 1, 1}); }
 
+// The mode screen's showcase: the four dearest race trucks, one at random.
+void BuildShowcase(GameObject& turntable, const ShowroomTrucks& trucks, MenuScreens& screens) {
+  GameObject* showcase = GameObject::Create("MainViewCar", &turntable.transform());
+  auto* view = showcase->AddComponent<MainViewCar>();
+  Ref<GameObject>* cars[] = {&view->car1, &view->car2, &view->car3, &view->car4};
+  const size_t count = trucks.raceCars.size();
+  for (size_t i = 0; i < 4 && i < count; ++i) *cars[i] = PlaceTruck(trucks.raceCars[count - 4 + i], *showcase, false);
+  screens.showcase = showcase;
+}
+
 }  // namespace
 
 void BuildShowroom(GameObject& turntable, const VehicleCatalog& vehicles, const TyreCatalog& tyres,
@@ -104,6 +115,7 @@ void BuildShowroom(GameObject& turntable, const VehicleCatalog& vehicles, const 
     vehicleShop.combatPlayerPro.push_back(pro);
   }
   combat->SetActive(false);
+  BuildShowcase(turntable, trucks, screens);
   screens.raceGroups.push_back(race);
   screens.combatGroups.push_back(combat);
   for (const TyreDesign& design : tyres.tyres) {
