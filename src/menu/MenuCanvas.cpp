@@ -74,8 +74,9 @@ Button* BuildModeLock(Button& card, const std::string& name, const ModeCard& mod
 }
 
 // The top of the menu leads out of the game only after a second press.
-GameObject& BuildQuitConfirmation(GameObject& screen, MainMenuManager& menu) {
-  GameObject* veil = CreateScreen("QuitConfirm", screen);
+// Built last, so it covers every screen, the cash bar and the ad buttons.
+GameObject& BuildQuitConfirmation(GameObject& canvas, MainMenuManager& menu) {
+  GameObject* veil = CreateScreen("QuitConfirm", canvas);
   veil->AddComponent<Image>()->color = {0, 0, 0, 0.62f};
   Image* panel = CreatePanel("QuitConfirmPanel", *veil, {kCentre, {0, 0}, {620, 300}}, kPanel);
   GameObject& dialog = panel->gameObject();
@@ -98,14 +99,13 @@ void BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithReward
   AddTitle(*screen, "menu_choose_mode", 356);
   Button* quit = CreateButton("QuitButton", *screen, {kTopLeft, {24, 20}, {80, 80}}, kPanel);
   CreateIcon("icon", quit->gameObject(), {kCentre, {0, 0}, {44, 44}}, Icon::Close);
-  GameObject& confirm = BuildQuitConfirmation(*screen, menu);
-  quit->onClick.AddListener([&confirm] { confirm.SetActive(true); });
   KeyShortcut::BindBack(*quit);
   Button* settings = CreateButton("OpenSettings", *screen, {kTopLeft, {120, 20}, {220, 80}}, kPanel);
   LocalizedLabel("label", settings->gameObject(), {kCentre, {0, 0}, {200, 60}}, 30, "menu_settings");
   settings->onClick.AddListener([&screens] { screens.Open(MenuScreen::Settings); });
 
-  Button* race = BuildModeCard(*screen, {"RaceModeSelection", "menu_mode_race", "menu_mode_race_info", Icon::Play, -430});
+  Button* race = BuildModeCard(*screen,
+                               {"RaceModeSelection", "menu_mode_race", "menu_mode_race_info", Icon::Play, -430});
   race->onClick.AddListener([&menu, &screens] {
     menu.RaceModeSelection();
     screens.Open(MenuScreen::RaceLevels);
@@ -139,8 +139,7 @@ void BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithReward
     reward.ModeLockWithAd("combat", combatLock->gameObject());
   });
   Button* stuntLock = BuildModeLock(*stunt, "stuntlvlcheckBtn", stuntCard, "menu_stunt_locked");
-  stuntLock->onClick.AddListener(
-      [&reward, stuntLock] { reward.ModeLockWithAd("stunt", stuntLock->gameObject()); });
+  stuntLock->onClick.AddListener([&reward, stuntLock] { reward.ModeLockWithAd("stunt", stuntLock->gameObject()); });
   menu.combatlvlcheckBtn = combatLock;
   menu.stuntlvlcheckBtn = stuntLock;
 }
@@ -164,7 +163,8 @@ void BuildLevelGrid(GameObject& panel, float top, const LevelList& list, MainMen
     const int level = list.firstLevel + i;
     Button* button = CreateButton(list.field + std::to_string(i), panel, {kTop, position, kLevelButtonSize}, kAccent);
     button->interactable = false;
-    CreateLabel("number", button->gameObject(), {kCentre, {0, 0}, kLevelButtonSize}, 50)->SetText(std::to_string(i + 1));
+    CreateLabel("number", button->gameObject(), {kCentre, {0, 0}, kLevelButtonSize}, 50)
+        ->SetText(std::to_string(i + 1));
     button->onClick.AddListener([&menu, &screens, level] {
       menu.setlevel(level);
       screens.LevelChosen();
@@ -191,8 +191,8 @@ void BuildRaceTabs(GameObject& screen, MainMenuManager& menu) {
   const char* tabIds[] = {"menu_tab_sprint", "menu_tab_laps", "menu_tab_checkpoints"};
   const char* captionIds[] = {"menu_caption_sprint", "menu_caption_choose", "menu_caption_checkpoints"};
   for (int t = 0; t < 3; ++t) {
-    Button* tab = CreateButton("racemodeBtn" + std::to_string(t), screen, {kTop, {-300.0f + 300.0f * t, 134}, {280, 72}},
-                               kAccent);
+    Button* tab = CreateButton("racemodeBtn" + std::to_string(t), screen,
+                               {kTop, {-300.0f + 300.0f * t, 134}, {280, 72}}, kAccent);
     LocalizedLabel("label", tab->gameObject(), {kCentre, {0, 0}, {260, 60}}, 32, tabIds[t]);
     menu.racemodeBtn.push_back(tab);
     Text* caption = LocalizedLabel("locationtext" + std::to_string(t), screen, {kTop, {0, 214}, {900, 44}}, 30,
@@ -211,10 +211,11 @@ void BuildRaceScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithReward
   GameObject* screen = BuildLevelScreen("raceLevelsScreen", "menu_race_levels", canvas, screens);
   screens.screens[static_cast<size_t>(MenuScreen::RaceLevels)] = screen;
   BuildRaceTabs(*screen, menu);
-  const LevelList lists[] = {
-      {"raceModeFinishPoint", kSprintLevelButtons, 1, menu.raceModeFinishPoint, menu.raceModeFinishPointLocks},
-      {"racemodeLaps", kLapLevelButtons, 19, menu.racemodeLaps, menu.racemodeLapsLocks},
-      {"raceModeCheckpoints", kCheckpointLevelButtons, 29, menu.raceModeCheckpoints, menu.raceModeCheckpointsLocks}};
+  const LevelList lists[] = {{"raceModeFinishPoint", kSprintLevelButtons, 1, menu.raceModeFinishPoint,
+                              menu.raceModeFinishPointLocks},
+                             {"racemodeLaps", kLapLevelButtons, 19, menu.racemodeLaps, menu.racemodeLapsLocks},
+                             {"raceModeCheckpoints", kCheckpointLevelButtons, 29, menu.raceModeCheckpoints,
+                              menu.raceModeCheckpointsLocks}};
   for (int p = 0; p < 3; ++p) {
     GameObject* panel = CreateScreen("racemodes" + std::to_string(p), *screen);
     menu.racemodes.push_back(panel);
@@ -313,6 +314,10 @@ void BuildMenuOverlays(GameObject& canvas, MainMenuManager& menu, UnlockWithRewa
   BuildAdButtons(canvas, rewardUnlock);
   BuildCashAlert(canvas, menu, vehicles);
   BuildLoadingPicture(canvas, menu);
+  // The quit question goes over every screen and notice.
+  GameObject& confirm = BuildQuitConfirmation(canvas, menu);
+  if (Transform* quit = canvas.transform().Find("modesScreen/QuitButton"))
+    quit->gameObject().GetComponent<Button>()->onClick.AddListener([&confirm] { confirm.SetActive(true); });
 }
 
 }  // namespace tf
