@@ -96,8 +96,9 @@ TEST_P(EveryCombatLevel, IsPlayedToItsResult) {
     EXPECT_EQ(gm()->racePriceValue->text(), std::to_string(price));
     EXPECT_EQ(gm()->totallevelmoney->text(), std::to_string(price + 100));
   }
-  if (c.outcome == Outcome::Won || c.outcome == Outcome::Placed)
+  if (c.outcome == Outcome::Won || c.outcome == Outcome::Placed) {
     EXPECT_EQ(Label("missionEndDetails"), "Enemy Down        " + std::to_string(GManger::enemyDown));
+  }
   EXPECT_LE(GManger::enemyDown, opponents);
 }
 
