@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/MobileControls.h"
 #include "presentation/Localization.h"
+#include "scenes/Avatars.h"
 #include "scenes/DeathRaceCombatHud.h"
 #include "scenes/DeathRaceSteeringLayout.h"
 #include "scenes/DeathRaceSteeringWheel.h"
@@ -35,12 +36,7 @@ void BuildPlayerPanel(GameObject& hud, GManger& gm) {
   Image* panel = CreatePanel("PlayerUI", hud, {kTopLeft, {20, 20}, {360, 100}}, kHudPanel);
   GameObject& ui = panel->gameObject();
   gm.PlayerUI = Hidden(&ui);
-  // Avatars: painted discs under a driver's emblem, by "playerimg".
-  const glm::vec4 avatars[][2] = {{{1.0f, 0.62f, 0.2f, 1}, {0.75f, 0.3f, 0.05f, 1}},
-                                  {{0.3f, 0.7f, 1.0f, 1}, {0.1f, 0.3f, 0.7f, 1}},
-                                  {{0.5f, 0.9f, 0.4f, 1}, {0.15f, 0.5f, 0.15f, 1}},
-                                  {{0.95f, 0.4f, 0.5f, 1}, {0.6f, 0.1f, 0.2f, 1}}};
-  for (const auto& colours : avatars) gm.plyImg.push_back(Painted(Icon::Circle, colours[0], colours[1]));
+  gm.plyImg = AvatarSprites();
   Image* avatar = CreateIcon("playerImg", ui, {{0, 0.5f}, {12, 0}, {78, 78}}, Icon::Circle);
   avatar->sprite = gm.plyImg[0];
   gm.playerImg = avatar;
@@ -115,7 +111,10 @@ void BuildNitro(GameObject& hud, GManger& gm) {
   nitro->onClick.AddListener([&gm] { gm.Onnitro(); });
   KeyShortcut::Bind(*nitro, {Key::LeftShift, Key::RightShift, Key::N}, {GamepadButton::A});
   gm.Nos = nitro;
-  Text* ready = CreateLocalizedCaption("Nostexttag", *panel, {kTop, {0, 0}, {170, 28}}, "race_nitro", 22, kNitro);
+  // On a dark pill: blue letters alone vanish against snow and sky.
+  Text* ready = PillLabel("Nostexttag", *panel, {kTop, {0, -6}, {140, 34}}, "", 22);
+  ready->color = kNitroText;
+  Localization::Attach(*ready, "race_nitro");
   gm.Nostexttag = &ready->gameObject();
   Slider* gauge = CreateSlider("carNos", *panel, {kTop, {0, 162}, {150, 22}}, kNitro, false);
   gauge->minValue = 0;

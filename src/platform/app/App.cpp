@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/ads/DesktopAds.h"
+#include "platform/app/SaveProblemNotice.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"
@@ -133,6 +134,7 @@ std::string App::CreateSystems() {
   hasWindow_ = !renderer->headless();
   // The UI system exists by now, so the ad panels are UI widgets.
   InstallDesktopAds(*engine_);
+  SaveProblemNotice::Create();
   engine_->AddSystem(std::make_unique<AudioSystem>(!options_.headless));
   SoundBank::Prepare();
   RegisterAutopilotCommand();
@@ -143,7 +145,8 @@ std::string App::LoadScript() {
   if (!options_.script) return "";
   LoadedScript loaded = ScriptLoader::Load(*options_.script);
   if (!loaded.ok()) return loaded.error;
-  runner_ = static_cast<ScriptRunner*>(engine_->AddSystem(std::make_unique<ScriptRunner>(std::move(loaded.script), std::cout)));
+  runner_ = static_cast<ScriptRunner*>(
+      engine_->AddSystem(std::make_unique<ScriptRunner>(std::move(loaded.script), std::cout)));
   return "";
 }
 
@@ -165,8 +168,9 @@ int App::MainLoop() {
   auto last = Clock::now();
   while (true) {
     auto start = Clock::now();
-    float seconds = options_.headless ? options_.frameTime
-                                      : std::min(std::chrono::duration<float>(start - last).count(), kLongestFrameSeconds);
+    float seconds = options_.headless
+                        ? options_.frameTime
+                        : std::min(std::chrono::duration<float>(start - last).count(), kLongestFrameSeconds);
     last = start;
     engine_->RunFrame(seconds);
     if (runner_ && runner_->failed()) {
