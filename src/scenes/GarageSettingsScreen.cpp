@@ -27,10 +27,10 @@ using namespace menu_colours;
 using namespace anchors;
 
 
-Toggle* LocalizedSwitch(const std::string& name, GameObject& parent, const Placement& place, const char* textId) {
-  Toggle* toggle = CreateSwitch(name, parent, place, "");
-  if (Transform* caption = toggle->gameObject().transform().Find(name + "Text"))
-    if (Text* text = caption->gameObject().GetComponent<Text>()) Localization::Attach(*text, textId);
+// A switch captioned in the player's language, on at first (the stored
+// choice applied at start-up turns it off).
+Toggle* OnSwitch(const std::string& name, GameObject& parent, const Placement& place, const char* textId) {
+  Toggle* toggle = CreateSwitch(name, parent, place, textId);
   toggle->SetIsOnWithoutNotify(true);
   return toggle;
 }
@@ -58,9 +58,9 @@ std::vector<Ref<Image>> ChoiceRow(GameObject& screen, const std::string& field, 
 }
 
 void BuildSoundRows(GameObject& screen, MenuSettings& settings, AudioManager& audio) {
-  Toggle* sound = LocalizedSwitch("soundbtn", screen, {kTopLeft, {60, 130}, {230, 60}}, "menu_sound");
+  Toggle* sound = OnSwitch("soundbtn", screen, {kTopLeft, {60, 130}, {230, 60}}, "menu_sound");
   Slider* soundVolume = CreateSlider("soundSlider", screen, {kTopLeft, {310, 138}, {260, 44}}, kAccent);
-  Toggle* music = LocalizedSwitch("MusicBtn", screen, {kTopLeft, {60, 206}, {230, 60}}, "menu_music");
+  Toggle* music = OnSwitch("MusicBtn", screen, {kTopLeft, {60, 206}, {230, 60}}, "menu_music");
   Slider* musicVolume = CreateSlider("MusicSlider", screen, {kTopLeft, {310, 214}, {260, 44}}, kAccent);
   sound->onValueChanged.AddListener([&settings](bool) { settings.SoundBtn(); });
   music->onValueChanged.AddListener([&settings](bool) { settings.Music_Btn(); });
