@@ -26,6 +26,8 @@ namespace {
 using namespace menu_colours;
 using namespace anchors;
 
+constexpr int kFreeCash = 500;  // what one rewarded ad pays, as in the levels
+
 
 // A switch captioned in the player's language, on at first (the stored
 // choice applied at start-up turns it off).
@@ -133,7 +135,7 @@ void BuildSettingsScreen(GameObject& canvas, MenuSettings& settings, AudioManage
   Button* coins = CreateButton("RewardCoins", *screen, {kTopLeft, {680, 520}, {532, 80}}, kAdButton);
   CreateIcon("icon", coins->gameObject(), {{0, 0.5f}, {18, 0}, {48, 48}}, Icon::Coin, {1.0f, 0.8f, 0.2f, 1});
   LocalizedLabel("label", coins->gameObject(), {kCentre, {20, 0}, {420, 60}}, 30, "menu_free_coins");
-  coins->onClick.AddListener([&settings] { settings.RewardCoins(1); });
+  coins->onClick.AddListener([&settings] { settings.RewardCoins(kFreeCash); });
 }
 
 void BuildProfile(GameObject& canvas, MenuSettings& settings) {
