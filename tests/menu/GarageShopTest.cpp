@@ -210,6 +210,24 @@ TEST_F(GarageShop, TheVehicleScreenShowsTheNameAndPriceOfTheModesLineUp) {
   EXPECT_TRUE(Visible("raceplayBtn"));
 }
 
+TEST_F(GarageShop, StuntLevelsAreDrivenWithTheRaceTrucksAtTheChosenLocation) {
+  PlayerPrefs::SetInt("StuntUnlocked", 1);
+  PlayerPrefs::SetInt("cash", 5000);
+  Start();
+  Tap("stuntlvlBtn");
+  Tap("stuntmodes0");
+  Tap("raceplayBtn");
+  EXPECT_TRUE(Visible("raceTyresTyre1"));
+  Tap("raceTyresTyre1");
+  Tap("TyreUnlockBtn");
+  EXPECT_EQ(PlayerPrefs::GetString("Player01"), "true") << "the stunt mode's tyres belong to the race truck";
+  Tap("TyresDone");
+  Tap("Unlock_Location2");
+  EXPECT_EQ(MainMenuManager::env, 2);
+  Seconds(1.1f);
+  EXPECT_EQ(SceneManager::activeSceneName(), "Stunt");
+}
+
 TEST_F(GarageShop, CombatFlowGoesThroughTheWeaponsAndBackOneScreenAtATime) {
   PlayerPrefs::SetInt("CombatUnlocked", 1);
   Start();
