@@ -61,9 +61,9 @@ std::vector<Ref<Image>> ChoiceRow(GameObject& screen, const std::string& field, 
 
 void BuildSoundRows(GameObject& screen, MenuSettings& settings, AudioManager& audio) {
   Toggle* sound = OnSwitch("soundbtn", screen, {kTopLeft, {60, 130}, {230, 60}}, "menu_sound");
-  Slider* soundVolume = CreateSlider("soundSlider", screen, {kTopLeft, {310, 138}, {260, 44}}, kAccent);
+  Slider* soundVolume = CreateSlider("soundSlider", screen, {kTopLeft, {310, 136}, {260, 48}}, kAccent);
   Toggle* music = OnSwitch("MusicBtn", screen, {kTopLeft, {60, 206}, {230, 60}}, "menu_music");
-  Slider* musicVolume = CreateSlider("MusicSlider", screen, {kTopLeft, {310, 214}, {260, 44}}, kAccent);
+  Slider* musicVolume = CreateSlider("MusicSlider", screen, {kTopLeft, {310, 212}, {260, 48}}, kAccent);
   sound->onValueChanged.AddListener([&settings](bool) { settings.SoundBtn(); });
   music->onValueChanged.AddListener([&settings](bool) { settings.Music_Btn(); });
   soundVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_Sound(v); });

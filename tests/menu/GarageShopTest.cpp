@@ -12,6 +12,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace tf::test {
@@ -271,6 +273,26 @@ TEST_F(GarageShop, EscapeClosesTheCashNoticeThenGoesBackOneScreenAtATime) {
   }
   EXPECT_EQ(menu().vehicles->playerDetails[0].tyre->mainTexture(), menu().tyres->RaceModeTyreTex[0])
       << "leaving the tyres by the back key puts the chosen one back too";
+}
+
+// On a 1280x720 screen a canvas unit is a pixel; a phone of 19.5:9 only
+// makes them larger.
+TEST_F(GarageShop, EveryWidgetOfEveryGarageScreenIsAtLeast48PixelsToTap) {
+  PlayerPrefs::SetInt("CombatUnlocked", 1);
+  Start();
+  MenuScreens& screens = *FindObjectOfType<MenuScreens>();
+  for (const char* mode : {"racelevel", "combatlevel"}) {
+    PlayerPrefs::SetString("Race", mode);
+    for (int s = 0; s < static_cast<int>(MenuScreen::Count); ++s) {
+      screens.Open(static_cast<MenuScreen>(s));
+      Frames();
+      for (Selectable* widget : FindObjectsOfType<Selectable>()) {
+        if (!widget->gameObject().activeInHierarchy()) continue;
+        const glm::vec2 size = UiRectOf(widget->gameObject()).size();
+        EXPECT_GE(std::min(size.x, size.y), 48.0f) << mode << " screen " << s << ": " << widget->gameObject().name();
+      }
+    }
+  }
 }
 
 }  // namespace
