@@ -160,6 +160,7 @@ TEST_F(GarageShop, ATyreIsBoughtForOneVehicleOnlyAndAPreviewNeverRidesIntoTheLev
   EXPECT_EQ(material.mainTexture(), tyres.RaceModeTyreTex[2]);
   Tap("TyreUnlockBtn");
   EXPECT_TRUE(Object("cashAlert").activeSelf());
+  EXPECT_FALSE(Visible("UnlockCarWithAd")) << "an ad grants trucks, not tyres";
   Tap("HideCashalert");
   Tap("TyresDone");
   EXPECT_EQ(material.mainTexture(), tyres.RaceModeTyreTex[1]) << "leaving the shop puts the chosen tyre back";
