@@ -240,6 +240,9 @@ TEST_F(GarageShop, CombatFlowGoesThroughTheWeaponsAndBackOneScreenAtATime) {
   Tap("combatplayBtn");
   EXPECT_EQ(PlayerPrefs::GetInt("selectedCombatCar", -1), 0);
   EXPECT_EQ(screens.current(), MenuScreen::Weapons);
+  Tap("CarShield");
+  EXPECT_EQ(PlayerPrefs::GetInt("shield"), 1);
+  EXPECT_TRUE(menu().vehicles->combatPlayerPro[0].shield->activeSelf());
   Tap("WeaponsDone");
   EXPECT_TRUE(Visible("combatTyresTyre0"));
   EXPECT_FALSE(Visible("raceTyresTyre0"));
