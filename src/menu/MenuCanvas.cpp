@@ -23,10 +23,12 @@ namespace {
 using namespace menu_colours;
 using namespace anchors;
 
+
 // Level grids: six big buttons a row, thumb-sized on a phone.
 constexpr int kGridColumns = 6;
 constexpr glm::vec2 kLevelButtonSize{150.0f, 104.0f};
 constexpr glm::vec2 kLevelGap{24.0f, 20.0f};
+
 
 void BuildCashBar(GameObject& canvas, MainMenuManager& menu) {
   Image* bar = CreatePanel("cashBar", canvas, {kTopRight, {-24, 20}, {240, 80}}, kPanel);
@@ -262,6 +264,7 @@ void BuildCashAlert(GameObject& canvas, MainMenuManager& menu, VehicleShop& vehi
   CreateIcon("icon", ad->gameObject(), {{0, 0.5f}, {14, 0}, {48, 48}}, Icon::Play);
   LocalizedLabel("label", ad->gameObject(), {{0, 0.5f}, {70, 0}, {196, 80}}, 28, "menu_watch_ad_truck");
   ad->onClick.AddListener([&vehicles] { vehicles.UnlockCarWithAd(); });
+  menu.cashAlertAdButton = &ad->gameObject();
   Button* close = CreateButton("HideCashalert", panel, {kBottom, {150, -28}, {280, 96}}, kPanel);
   LocalizedLabel("label", close->gameObject(), {kCentre, {0, 0}, {250, 80}}, 32, "menu_close");
   close->onClick.AddListener([&vehicles] { vehicles.HideCashalert(); });
@@ -283,8 +286,7 @@ void BuildLoadingPicture(GameObject& canvas, MainMenuManager& menu) {
 
 void AddTitle(GameObject& screen, const char* textId, float left) {
   // Between the buttons of the top left and the profile badge.
-  Text* title = LocalizedLabel("title", screen, {kTopLeft, {left, 24}, {kProfileBadgeLeft - 16 - left, 72}}, 46,
-                               textId);
+  Text* title = LocalizedLabel("title", screen, {kTopLeft, {left, 24}, {kProfileBadgeLeft - 16 - left, 72}}, 46, textId);
   title->horizontalAlign = HorizontalAlign::Left;
 }
 

@@ -19,18 +19,7 @@ class GameObject;
 class MainMenuManager;
 class UnlockWithRewardAd;
 
-enum class MenuScreen {
-  Modes,
-  RaceLevels,
-  CombatLevels,
-  StuntLevels,
-  Vehicles,
-  Weapons,
-  Tyres,
-  Locations,
-  Settings,
-  Count
-};
+enum class MenuScreen { Modes, RaceLevels, CombatLevels, StuntLevels, Vehicles, Weapons, Tyres, Locations, Settings, Count };
 
 class MenuScreens final : public Component {
  public:

@@ -57,8 +57,7 @@ void VehicleShop::StepCombatCar(int step) {
   menu->combatCar = next;
   if (tyres) tyres->locker_CombatTyrCheck();
   Show(combatPlayerPro[static_cast<size_t>(next)].playerObject, true);
-  if (PlayerPrefs::GetString("Allcombatcars") == "unlocked")
-    PlayerPrefs::SetString(PrefKey("combatcar", next), "unlock");
+  if (PlayerPrefs::GetString("Allcombatcars") == "unlocked") PlayerPrefs::SetString(PrefKey("combatcar", next), "unlock");
   CombatCarDetails();
   // The chosen weapon's model moves onto the new vehicle.
   if (weapons) weapons->ShowChosenWeapons();
@@ -130,7 +129,7 @@ bool VehicleShop::BuyVehicle(const LineUp& lineUp, int car, int price) {
     return true;
   }
   // A rewarded ad would now grant a vehicle of this line-up.
-  Show(menu->cashAlert, true);
+  menu->ShowCashAlert(true);
   racemodeReward = lineUp.race;
   combatModeReward = !lineUp.race;
   return false;

@@ -51,7 +51,7 @@ void ShowFrame(const WeaponSpecification& weapon, bool visible, glm::vec4 colour
 
 WeaponSpecification* WeaponShop::Spec(int w) {
   return w >= 0 && w < static_cast<int>(weaponspecification.size()) ? &weaponspecification[static_cast<size_t>(w)]
-                                                                    : nullptr;
+                                                                     : nullptr;
 }
 
 bool* WeaponShop::WeaponFlag(int weapon) {
@@ -126,8 +126,7 @@ void WeaponShop::ShowLocked(int w) {
   Show(UnLockBtn, true);
   Show(weaponselectbtn, false);
   Show(ammoUpgradeBTN, false);
-  if (static_cast<size_t>(w) < weaponprice.size())
-    SetLabel(weaponprice[static_cast<size_t>(w)], std::to_string(Spec(w)->Price));
+  if (static_cast<size_t>(w) < weaponprice.size()) SetLabel(weaponprice[static_cast<size_t>(w)], std::to_string(Spec(w)->Price));
   HideFramesAndTicks();
   ShowFrame(*Spec(w), true, kLockedFrame);
   for (const WeaponSpecification& weapon : weaponspecification)
@@ -204,7 +203,7 @@ void WeaponShop::UnLock_Weapon() {
     PlayerPrefs::SetString("weaponcheck", "allLocked");
   });
   if (!bought) {
-    Show(menu->cashAlert, true);
+    menu->ShowCashAlert(false);
     return;
   }
   menu->ShowCash();
@@ -217,7 +216,7 @@ void WeaponShop::AmmoAdd() {
     if (!*WeaponFlag(w) || !Spec(w)) continue;
     WeaponSpecification& weapon = *Spec(w);
     if (PlayerPrefs::GetInt("cash") < Ammo_Price) {
-      Show(menu->cashAlert, true);
+      menu->ShowCashAlert(false);
       return;
     }
     // The stored count, not a copy from before the weapon was chosen.
@@ -225,7 +224,7 @@ void WeaponShop::AmmoAdd() {
     if (held >= weapon.AmmoLimit) return;
     const int topped = std::min(held + weapon.packSize, weapon.AmmoLimit);
     if (!PayFromCash(Ammo_Price, "ammunition", [&] { PlayerPrefs::SetInt(kWeaponAmmoKeys[w], topped); })) {
-      Show(menu->cashAlert, true);
+      menu->ShowCashAlert(false);
       return;
     }
     weapon.bullets = topped;

@@ -26,10 +26,13 @@ namespace {
 using namespace menu_colours;
 using namespace anchors;
 
-Toggle* LocalizedSwitch(const std::string& name, GameObject& parent, const Placement& place, const char* textId) {
-  Toggle* toggle = CreateSwitch(name, parent, place, "");
-  if (Transform* caption = toggle->gameObject().transform().Find(name + "Text"))
-    if (Text* text = caption->gameObject().GetComponent<Text>()) Localization::Attach(*text, textId);
+constexpr int kFreeCash = 500;  // what one rewarded ad pays, as in the levels
+
+
+// A switch captioned in the player's language, on at first (the stored
+// choice applied at start-up turns it off).
+Toggle* OnSwitch(const std::string& name, GameObject& parent, const Placement& place, const char* textId) {
+  Toggle* toggle = CreateSwitch(name, parent, place, textId);
   toggle->SetIsOnWithoutNotify(true);
   return toggle;
 }
@@ -57,10 +60,10 @@ std::vector<Ref<Image>> ChoiceRow(GameObject& screen, const std::string& field, 
 }
 
 void BuildSoundRows(GameObject& screen, MenuSettings& settings, AudioManager& audio) {
-  Toggle* sound = LocalizedSwitch("soundbtn", screen, {kTopLeft, {60, 130}, {230, 60}}, "menu_sound");
-  Slider* soundVolume = CreateSlider("soundSlider", screen, {kTopLeft, {310, 138}, {260, 44}}, kAccent);
-  Toggle* music = LocalizedSwitch("MusicBtn", screen, {kTopLeft, {60, 206}, {230, 60}}, "menu_music");
-  Slider* musicVolume = CreateSlider("MusicSlider", screen, {kTopLeft, {310, 214}, {260, 44}}, kAccent);
+  Toggle* sound = OnSwitch("soundbtn", screen, {kTopLeft, {60, 130}, {230, 60}}, "menu_sound");
+  Slider* soundVolume = CreateSlider("soundSlider", screen, {kTopLeft, {310, 136}, {260, 48}}, kAccent);
+  Toggle* music = OnSwitch("MusicBtn", screen, {kTopLeft, {60, 206}, {230, 60}}, "menu_music");
+  Slider* musicVolume = CreateSlider("MusicSlider", screen, {kTopLeft, {310, 212}, {260, 48}}, kAccent);
   sound->onValueChanged.AddListener([&settings](bool) { settings.SoundBtn(); });
   music->onValueChanged.AddListener([&settings](bool) { settings.Music_Btn(); });
   soundVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_Sound(v); });
@@ -103,8 +106,7 @@ void BuildLinks(GameObject& screen, MenuSettings& settings) {
 Image* AvatarImage(const std::string& name, GameObject& parent, const Placement& place, const Sprite& avatar) {
   Image* image = CreateIcon(name, parent, place, Icon::Circle);
   image->sprite = avatar;
-  CreateIcon("AvatarEmblem", image->gameObject(), {kCentre, {0, 0}, place.size * 0.64f}, Icon::SteeringWheel,
-             {1, 1, 1, 0.9f});
+  CreateIcon("AvatarEmblem", image->gameObject(), {kCentre, {0, 0}, place.size * 0.64f}, Icon::SteeringWheel, {1, 1, 1, 0.9f});
   return image;
 }
 
@@ -133,15 +135,13 @@ void BuildSettingsScreen(GameObject& canvas, MenuSettings& settings, AudioManage
   Button* coins = CreateButton("RewardCoins", *screen, {kTopLeft, {680, 520}, {532, 80}}, kAdButton);
   CreateIcon("icon", coins->gameObject(), {{0, 0.5f}, {18, 0}, {48, 48}}, Icon::Coin, {1.0f, 0.8f, 0.2f, 1});
   LocalizedLabel("label", coins->gameObject(), {kCentre, {20, 0}, {420, 60}}, 30, "menu_free_coins");
-  coins->onClick.AddListener([&settings] { settings.RewardCoins(1); });
+  coins->onClick.AddListener([&settings] { settings.RewardCoins(kFreeCash); });
 }
 
 void BuildProfile(GameObject& canvas, MenuSettings& settings) {
   settings.PlayerImg = AvatarSprites();
-  Button* badge = CreateButton("plyrprofile", canvas, {kTopLeft, {kProfileBadgeLeft, 20}, {kProfileBadgeWidth, 80}},
-                               kPanel);
-  settings.Player_Img = AvatarImage("Player_Img", badge->gameObject(), {{0, 0.5f}, {8, 0}, {64, 64}},
-                                    settings.PlayerImg[0]);
+  Button* badge = CreateButton("plyrprofile", canvas, {kTopLeft, {kProfileBadgeLeft, 20}, {kProfileBadgeWidth, 80}}, kPanel);
+  settings.Player_Img = AvatarImage("Player_Img", badge->gameObject(), {{0, 0.5f}, {8, 0}, {64, 64}}, settings.PlayerImg[0]);
   Text* name = CreateLabel("playernameui", badge->gameObject(), {{0, 0.5f}, {78, 0}, {120, 60}}, 30);
   name->horizontalAlign = HorizontalAlign::Left;
   settings.playernameui = name;
@@ -153,16 +153,14 @@ void BuildProfile(GameObject& canvas, MenuSettings& settings) {
   Image* box = CreatePanel("namePlayer", p, {kTop, {-90, 100}, {440, 84}}, kLocked);
   auto* field = box->gameObject().AddComponent<InputField>();
   field->textComponent = CreateLabel("Text", box->gameObject(), {kCentre, {0, 0}, {400, 64}}, 40);
-  Text* hint = LocalizedLabel("Placeholder", box->gameObject(), {kCentre, {0, 0}, {400, 64}}, 34, "menu_name_hint",
-                              kMutedText);
+  Text* hint = LocalizedLabel("Placeholder", box->gameObject(), {kCentre, {0, 0}, {400, 64}}, 34, "menu_name_hint", kMutedText);
   field->placeholder = &hint->gameObject();
   settings.namePlayer = field;
   Button* ok = CreateButton("PlayerNameSlt", p, {kTop, {250, 100}, {180, 84}}, kAdButton);
   LocalizedLabel("label", ok->gameObject(), {kCentre, {0, 0}, {160, 64}}, 36, "menu_ok");
   ok->onClick.AddListener([&settings] { settings.PlayerNameSlt(); });
   for (int i = 0; i < static_cast<int>(settings.PlayerImg.size()); ++i) {
-    Button* pick = CreateButton("SetplyIMG" + std::to_string(i), p, {kTop, {-195.0f + i * 130.0f, 220}, {116, 116}},
-                                kPanel);
+    Button* pick = CreateButton("SetplyIMG" + std::to_string(i), p, {kTop, {-195.0f + i * 130.0f, 220}, {116, 116}}, kPanel);
     AvatarImage("avatar", pick->gameObject(), {kCentre, {0, 0}, {92, 92}}, settings.PlayerImg[static_cast<size_t>(i)]);
     pick->onClick.AddListener([&settings, i] { settings.SetplyIMG(i); });
   }
