@@ -28,9 +28,7 @@ using namespace anchors;
 
 
 Toggle* LocalizedSwitch(const std::string& name, GameObject& parent, const Placement& place, const char* textId) {
-  Toggle* toggle = CreateSwitch(name, parent, place, "");
-  if (Transform* caption = toggle->gameObject().transform().Find(name + "Text"))
-    if (Text* text = caption->gameObject().GetComponent<Text>()) Localization::Attach(*text, textId);
+  Toggle* toggle = CreateSwitch(name, parent, place, textId);
   toggle->SetIsOnWithoutNotify(true);
   return toggle;
 }
