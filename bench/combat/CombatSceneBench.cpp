@@ -2,7 +2,10 @@
 // with the automatic gun firing and missiles in flight, against the five
 // armed computer trucks of the last combat sprint, whose fixed guns and
 // launchers watch for the player. Nobody is destroyed, so every truck and
-// weapon keeps working for the whole measurement.
+// weapon keeps working for the whole measurement. The same frame in a
+// survival stage holds the most trucks a stage can have alive at once (each
+// opponent index comes back only after its own truck is gone), and a truck
+// brought back is timed on its own.
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/WaypointContainer.h"
 #include "scenes/Scenes.h"
+#include "tracking/LapTimeManager.h"
 #include "vehicles/EnemyManager.h"
 #include "vehicles/PlayerManager.h"
 #include "weapons/EnemyMissileFunc.h"
@@ -33,15 +37,16 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kCombatSprintWithFiveOpponents = 51;
+constexpr int kSurvivalWithFourOpponents = 41;
 constexpr float kEndless = 1e9f;
 
 struct CombatEngine {
-  CombatEngine() {
+  explicit CombatEngine(int level = kCombatSprintWithFiveOpponents) {
     prefs = std::filesystem::temp_directory_path() / ("tf_bench_combat_" + std::to_string(getpid()) + ".sqlite3");
     std::filesystem::remove(prefs);
     PlayerPrefs::Open(prefs);
     PlayerPrefs::SetString("Race", "combatlevel");
-    PlayerPrefs::SetInt("currentlevel", kCombatSprintWithFiveOpponents);
+    PlayerPrefs::SetInt("currentlevel", level);
     PlayerPrefs::SetInt("autocontroller", 1);
     PlayerPrefs::SetInt("autogun", 1);
     PlayerPrefs::SetInt("autogunBullets", 100000);
@@ -56,6 +61,7 @@ struct CombatEngine {
     engine->RunFrame(kFrame);
     for (int i = 0; i < 300; ++i) engine->RunFrame(kFrame);  // past the countdown
     gm = FindObjectOfType<GManger>();
+    gm->lapTime_manager->checkstarttime = kEndless;  // a survival stage never ends here
     for (EnemyManager* enemy : FindObjectsOfType<EnemyManager>()) enemy->Health = kEndless;
     PlayerManager& player = *gm->playermanager;
     player.playerHealth = kEndless;
@@ -106,6 +112,45 @@ BENCHMARK(BM_CombatFrameSixArmedTrucks)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(tf::bench::Iterations(1200))
     ->Repetitions(tf::bench::Repetitions(5))
+    ->ReportAggregatesOnly();
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+void BM_SurvivalFrameFiveArmedTrucks(benchmark::State& state) {
+  CombatEngine survival(kSurvivalWithFourOpponents);
+  for (int i = 0; i < 120; ++i) survival.Frame();
+  for (auto _ : state) survival.Frame();
+  state.counters["trucks alive"] = static_cast<double>(survival.gm->Totalenemy.size() + 1);
+}
+BENCHMARK(BM_SurvivalFrameFiveArmedTrucks)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(tf::bench::Iterations(1200))
+    ->Repetitions(tf::bench::Repetitions(5))
+    ->ReportAggregatesOnly();
+
+// The frame in which a truck comes back: made from its template, armed, on its route.
+void BM_SurvivalRespawnFrame(benchmark::State& state) {
+  CombatEngine survival(kSurvivalWithFourOpponents);
+  for (int i = 0; i < 120; ++i) survival.Frame();
+  for (auto _ : state) {
+    state.PauseTiming();
+    GameObject* oldest = survival.gm->Totalenemy.front().get();
+    survival.gm->RemoveEnemy(oldest);
+    Destroy(oldest);
+    survival.Frame();
+    state.ResumeTiming();
+    survival.gm->SpownEnemySurvialCar(0);
+    survival.Frame();
+  }
+}
+BENCHMARK(BM_SurvivalRespawnFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(tf::bench::Iterations(30))
+    ->Repetitions(tf::bench::Repetitions(3))
     ->ReportAggregatesOnly();
 
 }  // namespace
