@@ -58,6 +58,9 @@ void GManger::SurvivalStart(const LevelData& level) {
   Show(Healthpnl, true);
   Show(checkpoint_pnl, true);
   if (lapTime_manager) {
+    // The race clock does not run in a stage: its panel would only show 00:00.
+    if (Transform* clock = lapTime_manager->rawtime ? lapTime_manager->rawtime->transform().parent() : nullptr)
+      clock->gameObject().SetActive(false);
     lapTime_manager->checktimer = true;
     lapTime_manager->checkstarttime = static_cast<float>(PlayerPrefs::GetInt(kStageTimeKey));
     SetLabel(lapTime_manager->checkpointtime, ClockText(length));
