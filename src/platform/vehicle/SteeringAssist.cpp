@@ -25,9 +25,23 @@ float Wheelbase(const VehicleWheels& wheels) {
   return front > rear ? front - rear : 3.0f;
 }
 
-float Grip(const VehicleController& vehicle) { return vehicle.wheels().tuning.tyreGrip * kGravity; }
-
 }  // namespace
+
+void SteeringAssist::FeelGround(const VehicleController& vehicle) {
+  const VehicleWheels& wheels = vehicle.wheels();
+  float sum = 0;
+  int grounded = 0;
+  for (int i = 0; i < wheels.wheelCount(); ++i) {
+    if (!wheels.state(i).grounded) continue;
+    sum += PropertiesOf(wheels.state(i).surface).grip;
+    ++grounded;
+  }
+  if (grounded > 0) surfaceGrip_ = sum / static_cast<float>(grounded);
+}
+
+float SteeringAssist::Grip(const VehicleController& vehicle) const {
+  return vehicle.wheels().tuning.tyreGrip * surfaceGrip_ * kGravity;
+}
 
 float SteeringAssist::LockDegrees(const VehicleController& vehicle) const {
   float v = std::fabs(vehicle.forwardSpeed());
@@ -58,6 +72,7 @@ float SteeringAssist::StabilityDegrees(const VehicleController& vehicle) const {
 }
 
 float SteeringAssist::Steer(float input, const VehicleController& vehicle, float dt) {
+  FeelGround(vehicle);
   float wanted = std::clamp(input, -1.0f, 1.0f);
   bool returning = std::fabs(wanted) < std::fabs(steer_) || wanted * steer_ < 0;
   float step = dt / std::max(returning ? returnTime : turnInTime, 1e-3f);
