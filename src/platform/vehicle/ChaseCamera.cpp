@@ -90,6 +90,7 @@ void ChaseCamera::LateUpdate() {
   bool snap = glm::length(position - focus) > snapDistance;
   float y = target->position().y;
   followedY_ = snap || !following_ ? y : followedY_ + (y - followedY_) * Ease(heightRate, dt);
+  followedY_ = std::clamp(followedY_, y - heightLag, y + heightLag);
   following_ = true;
   glm::vec3 wanted = DesiredPosition(*target, followedY_);
   position = snap ? wanted : position + (wanted - position) * Ease(followRate, dt);
