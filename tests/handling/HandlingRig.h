@@ -1,4 +1,4 @@
-// Drives one truck on flat dirt through scripted steering, the way a player
+// Drives one truck on flat ground through scripted steering, the way a player
 // on the keyboard would (full steps of the steering input), and measures how
 // it answers: the time from a steering step to 63 % of the yaw rate it
 // settles at (or peaks at, where the next step comes first), the overshoot
@@ -27,8 +27,9 @@ struct Report {
   float laneChangeHeading = 0;  // degrees the heading is off 2 s after the lane change
 };
 
-// The truck is built from `recipe` in a fresh world of its own.
-Report Measure(const Template& recipe);
+// The truck is built from `recipe` in a fresh world of its own, on ground of
+// the surface named (a PhysicsMaterial name: "dirt", "snow", "road", ...).
+Report Measure(const Template& recipe, const char* surface = "dirt");
 
 // The race line-up from `dataDir`/vehicles.json, with the trucks' names.
 struct LineUp {
