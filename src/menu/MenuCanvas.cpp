@@ -102,8 +102,9 @@ Button* BuildModeLock(Button& card, const std::string& name, const ModeCard& mod
 }
 
 // The top of the menu leads out of the game only after a second press.
-GameObject& BuildQuitConfirmation(GameObject& screen, MainMenuManager& menu) {
-  GameObject* veil = CreateScreen("QuitConfirm", screen);
+// Built last, so it covers every screen, the cash bar and the ad buttons.
+GameObject& BuildQuitConfirmation(GameObject& canvas, MainMenuManager& menu) {
+  GameObject* veil = CreateScreen("QuitConfirm", canvas);
   veil->AddComponent<Image>()->color = {0, 0, 0, 0.62f};
   Image* panel = CreatePanel("QuitConfirmPanel", *veil, {kCentre, {0, 0}, {620, 300}}, kPanel);
   GameObject& dialog = panel->gameObject();
@@ -120,17 +121,17 @@ GameObject& BuildQuitConfirmation(GameObject& screen, MainMenuManager& menu) {
   return *veil;
 }
 
-void BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRewardAd& reward, MenuScreens& screens) {
+// Returns the quit button, which opens the quit question.
+Button& BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRewardAd& reward, MenuScreens& screens) {
   GameObject* screen = CreateScreen("modesScreen", canvas);
   screens.modesScreen = screen;
   AddTitle(*screen, "menu_choose_mode");
   Button* quit = CreateButton("QuitButton", *screen, {kTopLeft, {24, 20}, {80, 80}}, kPanel);
   CreateIcon("icon", quit->gameObject(), {kCentre, {0, 0}, {44, 44}}, Icon::Close);
-  GameObject& confirm = BuildQuitConfirmation(*screen, menu);
-  quit->onClick.AddListener([&confirm] { confirm.SetActive(true); });
   KeyShortcut::BindBack(*quit);
 
-  Button* race = BuildModeCard(*screen, {"RaceModeSelection", "menu_mode_race", "menu_mode_race_info", Icon::Play, -430});
+  Button* race = BuildModeCard(*screen,
+                               {"RaceModeSelection", "menu_mode_race", "menu_mode_race_info", Icon::Play, -430});
   race->onClick.AddListener([&menu, &screens] {
     menu.RaceModeSelection();
     screens.Show(MenuScreen::RaceLevels);
@@ -164,10 +165,10 @@ void BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithReward
     reward.ModeLockWithAd("combat", combatLock->gameObject());
   });
   Button* stuntLock = BuildModeLock(*stunt, "stuntlvlcheckBtn", stuntCard, "menu_stunt_locked");
-  stuntLock->onClick.AddListener(
-      [&reward, stuntLock] { reward.ModeLockWithAd("stunt", stuntLock->gameObject()); });
+  stuntLock->onClick.AddListener([&reward, stuntLock] { reward.ModeLockWithAd("stunt", stuntLock->gameObject()); });
   menu.combatlvlcheckBtn = combatLock;
   menu.stuntlvlcheckBtn = stuntLock;
+  return *quit;
 }
 
 struct LevelList {
@@ -189,7 +190,8 @@ void BuildLevelGrid(GameObject& panel, float top, const LevelList& list, MainMen
     const int level = list.firstLevel + i;
     Button* button = CreateButton(list.field + std::to_string(i), panel, {kTop, position, kLevelButtonSize}, kAccent);
     button->interactable = false;
-    CreateLabel("number", button->gameObject(), {kCentre, {0, 0}, kLevelButtonSize}, 50)->SetText(std::to_string(i + 1));
+    CreateLabel("number", button->gameObject(), {kCentre, {0, 0}, kLevelButtonSize}, 50)
+        ->SetText(std::to_string(i + 1));
     button->onClick.AddListener([&menu, &screens, level] {
       menu.setlevel(level);
       screens.LevelChosen();
@@ -216,8 +218,8 @@ void BuildRaceTabs(GameObject& screen, MainMenuManager& menu) {
   const char* tabIds[] = {"menu_tab_sprint", "menu_tab_laps", "menu_tab_checkpoints"};
   const char* captionIds[] = {"menu_caption_sprint", "menu_caption_choose", "menu_caption_checkpoints"};
   for (int t = 0; t < 3; ++t) {
-    Button* tab = CreateButton("racemodeBtn" + std::to_string(t), screen, {kTop, {-300.0f + 300.0f * t, 134}, {280, 72}},
-                               kAccent);
+    Button* tab = CreateButton("racemodeBtn" + std::to_string(t), screen,
+                               {kTop, {-300.0f + 300.0f * t, 134}, {280, 72}}, kAccent);
     LocalizedLabel("label", tab->gameObject(), {kCentre, {0, 0}, {260, 60}}, 32, tabIds[t]);
     menu.racemodeBtn.push_back(tab);
     Text* caption = LocalizedLabel("locationtext" + std::to_string(t), screen, {kTop, {0, 214}, {900, 44}}, 30,
@@ -236,10 +238,11 @@ void BuildRaceScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithReward
   GameObject* screen = BuildLevelScreen("raceLevelsScreen", "menu_race_levels", canvas, screens);
   screens.raceLevelsScreen = screen;
   BuildRaceTabs(*screen, menu);
-  const LevelList lists[] = {
-      {"raceModeFinishPoint", kSprintLevelButtons, 1, menu.raceModeFinishPoint, menu.raceModeFinishPointLocks},
-      {"racemodeLaps", kLapLevelButtons, 19, menu.racemodeLaps, menu.racemodeLapsLocks},
-      {"raceModeCheckpoints", kCheckpointLevelButtons, 29, menu.raceModeCheckpoints, menu.raceModeCheckpointsLocks}};
+  const LevelList lists[] = {{"raceModeFinishPoint", kSprintLevelButtons, 1, menu.raceModeFinishPoint,
+                              menu.raceModeFinishPointLocks},
+                             {"racemodeLaps", kLapLevelButtons, 19, menu.racemodeLaps, menu.racemodeLapsLocks},
+                             {"raceModeCheckpoints", kCheckpointLevelButtons, 29, menu.raceModeCheckpoints,
+                              menu.raceModeCheckpointsLocks}};
   for (int p = 0; p < 3; ++p) {
     GameObject* panel = CreateScreen("racemodes" + std::to_string(p), *screen);
     menu.racemodes.push_back(panel);
@@ -299,12 +302,14 @@ void BuildNotices(GameObject& canvas, MainMenuManager& menu) {
 void BuildMenuCanvas(GameObject& root, MainMenuManager& menu, UnlockWithRewardAd& rewardUnlock, MenuScreens& screens) {
   GameObject* canvas = GameObject::Create("MenuCanvas", &root.transform());
   canvas->AddComponent<Canvas>();
-  BuildModeScreen(*canvas, menu, rewardUnlock, screens);
+  Button& quit = BuildModeScreen(*canvas, menu, rewardUnlock, screens);
   BuildRaceScreen(*canvas, menu, rewardUnlock, screens);
   BuildCombatAndStuntScreens(*canvas, menu, rewardUnlock, screens);
   BuildCashBar(*canvas, menu);
   BuildAdButtons(*canvas, rewardUnlock);
   BuildNotices(*canvas, menu);
+  GameObject& confirm = BuildQuitConfirmation(*canvas, menu);
+  quit.onClick.AddListener([&confirm] { confirm.SetActive(true); });
 }
 
 }  // namespace tf
