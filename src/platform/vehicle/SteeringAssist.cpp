@@ -28,15 +28,7 @@ float Wheelbase(const VehicleWheels& wheels) {
 }  // namespace
 
 void SteeringAssist::FeelGround(const VehicleController& vehicle) {
-  const VehicleWheels& wheels = vehicle.wheels();
-  float sum = 0;
-  int grounded = 0;
-  for (int i = 0; i < wheels.wheelCount(); ++i) {
-    if (!wheels.state(i).grounded) continue;
-    sum += PropertiesOf(wheels.state(i).surface).grip;
-    ++grounded;
-  }
-  if (grounded > 0) surfaceGrip_ = sum / static_cast<float>(grounded);
+  if (float grip = vehicle.wheels().groundGrip(); grip > 0) surfaceGrip_ = grip;
 }
 
 float SteeringAssist::Grip(const VehicleController& vehicle) const {
