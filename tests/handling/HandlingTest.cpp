@@ -20,9 +20,9 @@ const LineUp& TheLineUp() {
 
 struct Ground {
   const char* surface;
-  float delay;       // s, longest to 63 % of the yaw response
-  float lateralG;    // at least, full steering at 60 km/h
-  float hairpin;     // s, longest for half a turn at 35 km/h
+  float delay;     // s, longest to 63 % of the yaw response
+  float lateralG;  // at least, full steering at 60 km/h
+  float hairpin;   // s, longest for half a turn at 35 km/h
 };
 
 class Handling : public ::testing::TestWithParam<std::tuple<int, Ground>> {};
@@ -43,14 +43,12 @@ TEST_P(Handling, AnswersAtOnceAndSettlesWithoutOvershoot) {
   EXPECT_LT(r.hairpinSeconds, ground.hairpin);
 }
 
-INSTANTIATE_TEST_SUITE_P(RaceLineUp, Handling,
-                         ::testing::Combine(::testing::Range(0, 6),
-                                            ::testing::Values(Ground{"dirt", 0.25f, 0.6f, 5.0f},
-                                                              Ground{"road", 0.25f, 0.7f, 4.5f},
-                                                              Ground{"snow", 0.3f, 0.35f, 8.0f})),
-                         [](const auto& info) {
-                           return std::to_string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).surface;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    RaceLineUp, Handling,
+    ::testing::Combine(::testing::Range(0, 6),
+                       ::testing::Values(Ground{"dirt", 0.25f, 0.6f, 5.0f}, Ground{"road", 0.25f, 0.7f, 4.5f},
+                                         Ground{"snow", 0.3f, 0.35f, 8.0f})),
+    [](const auto& info) { return std::to_string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).surface; });
 
 }  // namespace
 }  // namespace tf::handling
