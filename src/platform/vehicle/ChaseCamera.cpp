@@ -100,7 +100,7 @@ void ChaseCamera::LateUpdate() {
   glm::quat facing = glm::quatLookAtLH(glm::normalize(look), glm::vec3(0, 1, 0));
   glm::quat rotation = snap ? facing : glm::slerp(transform().rotation(), facing, Ease(lookRate, dt));
   transform().SetPositionAndRotation(position, rotation);
-  fade_.Update(camera_->transform().position(), focus, sightRadius);
+  fade_.Update(camera_->transform().position(), focus, sightRadius, dt);
   Widen(dt);
 }
 
