@@ -156,18 +156,15 @@ Response Analyse(const std::vector<Sample>& samples, const std::vector<SteerStep
 
 Report Measure(const Template& recipe, const char* surface) {
   Report report;
-  {
+  // The same steering from a fresh start at 60 km/h.
+  auto at60 = [&](const std::vector<SteerStep>& steps, float seconds) {
     Track track(recipe, surface);
     track.ReachSpeed(60);
-    std::vector<SteerStep> steps{{0, 1}, {3, 0}};
-    report.step = Analyse(track.Drive(steps, 5, 60), steps);
-  }
-  {
-    Track track(recipe, surface);
-    track.ReachSpeed(60);
-    std::vector<SteerStep> steps{{0, 1}, {1, -1}, {2, 1}, {3, -1}, {4, 0}};
-    report.slalom = Analyse(track.Drive(steps, 6, 60), steps);
-  }
+    return Analyse(track.Drive(steps, seconds, 60), steps);
+  };
+  report.step = at60({{0, 1}, {3, 0}}, 5);
+  report.halfStick = at60({{0, 0.5f}, {3, 0}}, 5);
+  report.slalom = at60({{0, 1}, {1, -1}, {2, 1}, {3, -1}, {4, 0}}, 6);
   {
     Track track(recipe, surface);
     track.ReachSpeed(70);

@@ -3,9 +3,10 @@
 // it answers: the time from a steering step to 63 % of the yaw rate it
 // settles at (or peaks at, where the next step comes first), the overshoot
 // of the yaw rate past where it settles, and the lateral acceleration.
-// Manoeuvres: a step steer at 60 km/h, a slalom (1 s left, 1 s right), a
-// lane change (left, right, straight) at 70 km/h and a hairpin (full lock
-// for half a turn) at 35 km/h.
+// Manoeuvres: a step steer at 60 km/h, the same with half a stick (an
+// analogue gamepad, wheel or tilt), a slalom (1 s left, 1 s right), a lane
+// change (left, right, straight) at 70 km/h and a hairpin (full lock for
+// half a turn) at 35 km/h.
 #pragma once
 
 #include <string>
@@ -22,7 +23,7 @@ struct Response {
 };
 
 struct Report {
-  Response step, slalom, laneChange, hairpin;
+  Response step, halfStick, slalom, laneChange, hairpin;
   float hairpinSeconds = 0;     // s to turn the heading through 180 degrees
   float laneChangeHeading = 0;  // degrees the heading is off 2 s after the lane change
 };

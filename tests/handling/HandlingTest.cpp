@@ -33,7 +33,7 @@ TEST_P(Handling, AnswersAtOnceAndSettlesWithoutOvershoot) {
   ASSERT_LT(static_cast<size_t>(truck), lineUp.names.size());
   Report r = Measure(lineUp.templates.raceCars[static_cast<size_t>(truck)], ground.surface);
   SCOPED_TRACE(lineUp.names[static_cast<size_t>(truck)] + " on " + ground.surface);
-  for (const Response* m : {&r.step, &r.slalom, &r.laneChange}) {
+  for (const Response* m : {&r.step, &r.halfStick, &r.slalom, &r.laneChange}) {
     EXPECT_GT(m->delay63, 0.0f) << "the yaw answered the steering";
     EXPECT_LE(m->delay63, ground.delay);
     EXPECT_LE(m->overshoot, 0.15f);
