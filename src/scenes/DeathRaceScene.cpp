@@ -1,6 +1,5 @@
 #include <string>
 
-#include "content/ContentCheck.h"
 #include "content/ContentLibrary.h"
 #include "content/TrackLayers.h"
 #include "gameplay/GManger.h"
@@ -8,7 +7,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RainEffect.h"
@@ -16,29 +14,20 @@
 #include "platform/render/TextureGenerator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/MobileControls.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CameraFarScript.h"
 #include "scenes/DeathRaceHud.h"
 #include "scenes/DeathRaceLevelLoader.h"
 #include "scenes/DeathRaceLevels.h"
 #include "scenes/DeathRaceScreens.h"
+#include "scenes/SceneParts.h"
 #include "scenes/Scenes.h"
 #include "scenes/TruckTemplates.h"
 #include "tracking/LapTimeManager.h"
 
 namespace tf {
 namespace {
-
-// The content never changes while the game runs; reading it once keeps
-// every reload of the scene (restart, next level) quick.
-const ContentLibrary& RaceContent() {
-  static const ContentLibrary content = [] {
-    ContentLibrary loaded = ContentLibrary::Load(DefaultDataDir());
-    for (const std::string& error : loaded.errors()) Log(error);
-    return loaded;
-  }();
-  return content;
-}
 
 // The sun and the rain; the level loader sets them for the played location.
 void BuildEnvironment(GameObject& root, DeathRaceLevelLoader& loader, GManger& gm) {
@@ -54,18 +43,6 @@ void BuildEnvironment(GameObject& root, DeathRaceLevelLoader& loader, GManger& g
   loader.rain = rain;
 }
 
-// A chase-camera rig with its "Camera" child made here, so the builder can dress it.
-Camera* BuildCameraRig(GameObject& root, const char* name, float depth, Ref<ChaseCamera>& rig) {
-  GameObject* object = GameObject::Create(name, &root.transform());
-  GameObject* view = GameObject::Create("Camera", &object->transform());
-  view->SetTag("MainCamera");
-  auto* camera = view->AddComponent<Camera>();
-  camera->depth = depth;
-  camera->farClipPlane = 600;
-  rig = object->AddComponent<ChaseCamera>();
-  return camera;
-}
-
 void BuildCameras(GameObject& root, GManger& gm) {
   Camera* follow = BuildCameraRig(root, "Rcam", 0, gm.Rcam);
   follow->gameObject().AddComponent<AudioListener>();
@@ -78,26 +55,18 @@ void BuildCameras(GameObject& root, GManger& gm) {
     if (auto* shower = gm.Rainobj->GetComponent<RainEffect>()) shower->camera = follow;
 }
 
-AudioSource* Source(GameObject& parent, const char* name, bool music) {
-  GameObject* object = GameObject::Create(name, &parent.transform());
-  auto* source = object->AddComponent<AudioSource>();
-  source->SetMusic(music);
-  source->SetLoop(music);
-  return source;
-}
-
 AudioManager& BuildAudio(GameObject& root, GManger& gm) {
   GameObject* object = GameObject::Create("AManager", &root.transform());
   auto* audio = object->AddComponent<AudioManager>();
-  audio->audioplay = Source(*object, "audioplay", false);
-  audio->audioeff = Source(*object, "audioeff", false);
-  audio->BG_mainmenu = Source(*object, "BG_mainmenu", true);
+  audio->audioplay = BuildAudioSource(*object, "audioplay", false);
+  audio->audioeff = BuildAudioSource(*object, "audioeff", false);
+  audio->BG_mainmenu = BuildAudioSource(*object, "BG_mainmenu", true);
   // 0 the race music, 2 the countdown beat, 3 the start.
   audio->Music_gameply = {SoundBank::Get("race_music"), SoundBank::Get("race_music"), SoundBank::Get("beep"),
                           SoundBank::Get("go")};
   audio->Aclip = {SoundBank::Get("coin"), SoundBank::Get("click")};
   gm.AManager = audio;
-  gm.playermissileSound = Source(*object, "playermissileSound", false);
+  gm.playermissileSound = BuildAudioSource(*object, "playermissileSound", false);
   return *audio;
 }
 
@@ -112,10 +81,11 @@ void BuildTemplates(const ContentLibrary& content, GManger& gm) {
 void BuildScreen(GameObject& root, GManger& gm, LapTimeManager& timer, AudioManager& audio) {
   GameObject* screen = GameObject::Create("RaceCanvas", &root.transform());
   screen->AddComponent<Canvas>();
-  BuildDrivingControls(*screen, gm);
+  gm.canvas = BuildDrivingControls(*screen);
+  gm.mobileButton = gm.canvas->GetComponent<MobileControls>();
   BuildRaceHud(*screen, gm, timer);
   BuildRaceScreens(*screen, gm, audio, std::string(kDeathRaceScene));
-  BuildLoadingPicture(root, gm);
+  gm.splashScreen = BuildLoadingPicture(root);
 }
 
 }  // namespace
@@ -125,7 +95,7 @@ void BuildScreen(GameObject& root, GManger& gm, LapTimeManager& timer, AudioMana
 // templates and the race screen.
 void BuildDeathRaceScene() {
   GameObject* root = GameObject::Create(std::string(kDeathRaceScene));
-  const ContentLibrary& content = RaceContent();
+  const ContentLibrary& content = GameContent();
   track_layers::ConfigureTrackLayers();
   // Before the level manager, so the track exists when the manager's set-up runs.
   auto* loader = GameObject::Create("LevelLoader", &root->transform())->AddComponent<DeathRaceLevelLoader>();

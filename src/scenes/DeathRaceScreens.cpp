@@ -40,14 +40,6 @@ GameObject* Hidden(GameObject* object) {
   return object;
 }
 
-// A dimmed full-screen layer with a centred panel; returns the panel.
-GameObject& Dialog(const std::string& name, GameObject& parent, glm::vec2 size, const std::string& title) {
-  Image* layer = CreateLayer(name, parent, kDim);
-  Image* panel = CreatePanel(name + "Panel", layer->gameObject(), {kCentre, {0, 0}, size}, menu_colours::kPanel);
-  CreateCaption(name + "Title", panel->gameObject(), {kTop, {0, 20}, {size.x - 40, 60}}, title, 48, menu_colours::kAccent);
-  return panel->gameObject();
-}
-
 Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const Scheme& scheme);
 
 Button* SchemeButton(const std::string& name, GameObject& parent, float x, const Scheme& scheme) {
@@ -73,7 +65,7 @@ Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const 
 }
 
 void BuildSteeringPrompt(GameObject& screen, GManger& gm) {
-  GameObject& panel = Dialog("setcontroller", screen, {820, 480}, "CHOOSE YOUR STEERING");
+  GameObject& panel = BuildDialog("setcontroller", screen, {820, 480}, "CHOOSE YOUR STEERING");
   gm.setcontroller = Hidden(&panel.transform().parent()->gameObject());
   auto images = std::make_shared<std::vector<Image*>>();
   auto mark = [&gm, images] {
@@ -96,21 +88,11 @@ void BuildSteeringPrompt(GameObject& screen, GManger& gm) {
 }
 
 void BuildSoundPage(GameObject& page, GManger& gm, AudioManager& audio) {
-  Toggle* sound = CreateSwitch("soundbtn", page, {kTop, {-150, 20}, {240, 56}}, "SOUND");
-  Slider* soundVolume = CreateSlider("soundsld", page, {kTop, {150, 36}, {300, 26}}, menu_colours::kAccent);
-  Toggle* music = CreateSwitch("musicbtn", page, {kTop, {-150, 110}, {240, 56}}, "MUSIC");
-  Slider* musicVolume = CreateSlider("musicsld", page, {kTop, {150, 126}, {300, 26}}, menu_colours::kAccent);
-  // On from the start, so the stored choice applied at set-up only fires when it turns a switch off.
-  sound->SetIsOnWithoutNotify(true);
-  music->SetIsOnWithoutNotify(true);
-  sound->onValueChanged.AddListener([&gm](bool) { gm.SoundBtn(); });
-  music->onValueChanged.AddListener([&gm](bool) { gm.Music_Btn(); });
-  soundVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_Sound(v); });
-  musicVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_bgvolume(v); });
-  gm.soundbtn = audio.soundbtn = sound;
-  gm.musicbtn = audio.musicbtn = music;
-  gm.soundsld = audio.soundsld = soundVolume;
-  gm.musicsld = audio.musicsld = musicVolume;
+  const SoundSwitches switches = BuildSoundSwitches(page, audio, [&gm] { gm.SoundBtn(); }, [&gm] { gm.Music_Btn(); });
+  gm.soundbtn = switches.sound;
+  gm.musicbtn = switches.music;
+  gm.soundsld = switches.soundVolume;
+  gm.musicsld = switches.musicVolume;
 }
 
 void BuildSteeringPage(GameObject& page, GManger& gm) {
@@ -126,7 +108,7 @@ void BuildSteeringPage(GameObject& page, GManger& gm) {
 }
 
 void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const std::string& sceneName) {
-  GameObject& panel = Dialog("_PauseMenu", screen, {860, 580}, "PAUSED");
+  GameObject& panel = BuildDialog("_PauseMenu", screen, {860, 580}, "PAUSED");
   gm._PauseMenu = Hidden(&panel.transform().parent()->gameObject());
   std::array<GameObject*, 2> pages{CreateRect("SoundPage", panel, {kTop, {0, 190}, {800, 220}}),
                                    CreateRect("SteeringPage", panel, {kTop, {0, 190}, {800, 220}})};
@@ -200,7 +182,7 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   gm.cash = cash;
   cash->gameObject().SetActive(false);
 
-  GameObject& lost = Dialog("_missionlose", layer->gameObject(), {760, 440}, "LEVEL FAILED");
+  GameObject& lost = BuildDialog("_missionlose", layer->gameObject(), {760, 440}, "LEVEL FAILED");
   gm._missionlose = Hidden(&lost.transform().parent()->gameObject());
   CreateCaption("MissionLoseText", lost, {kTop, {0, 120}, {680, 60}}, "The countdown ran out.", 34);
   Button* retry = CreateTextButton("LoadLevel", lost, {kBottom, {-150, -40}, {260, 90}}, "RESTART", kGas);
@@ -223,7 +205,7 @@ void BuildNotices(GameObject& screen, GManger& gm) {
   CreateCaption("UnlockText", unlock->gameObject(), {kCentre, {0, 0}, {640, 90}}, "NEW TRUCK UNLOCKED!  (-3500)", 38);
   gm.unlock_2Racecar = Hidden(&unlock->gameObject());
 
-  GameObject& rate = Dialog("rateUs", screen, {700, 400}, "ENJOYING THE RIDE?");
+  GameObject& rate = BuildDialog("rateUs", screen, {700, 400}, "ENJOYING THE RIDE?");
   gm.rateUs = Hidden(&rate.transform().parent()->gameObject());
   CreateCaption("RateUsText", rate, {kTop, {0, 110}, {620, 90}}, "Rate Trailfire on the store and tell us what you think.", 30);
   Button* now = CreateTextButton("Ratenow", rate, {kBottom, {-140, -36}, {240, 88}}, "RATE NOW", kGas);
@@ -235,6 +217,34 @@ void BuildNotices(GameObject& screen, GManger& gm) {
 }
 
 }  // namespace
+
+GameObject& BuildDialog(const std::string& name, GameObject& parent, glm::vec2 size, const std::string& title) {
+  Image* layer = CreateLayer(name, parent, kDim);
+  Image* panel = CreatePanel(name + "Panel", layer->gameObject(), {kCentre, {0, 0}, size}, menu_colours::kPanel);
+  CreateCaption(name + "Title", panel->gameObject(), {kTop, {0, 20}, {size.x - 40, 60}}, title, 48, menu_colours::kAccent);
+  return panel->gameObject();
+}
+
+SoundSwitches BuildSoundSwitches(GameObject& page, AudioManager& audio, std::function<void()> onSound,
+                                 std::function<void()> onMusic) {
+  SoundSwitches out;
+  out.sound = CreateSwitch("soundbtn", page, {kTop, {-150, 20}, {240, 56}}, "SOUND");
+  out.soundVolume = CreateSlider("soundsld", page, {kTop, {150, 36}, {300, 26}}, menu_colours::kAccent);
+  out.music = CreateSwitch("musicbtn", page, {kTop, {-150, 110}, {240, 56}}, "MUSIC");
+  out.musicVolume = CreateSlider("musicsld", page, {kTop, {150, 126}, {300, 26}}, menu_colours::kAccent);
+  // On from the start, so the stored choice applied at set-up only fires when it turns a switch off.
+  out.sound->SetIsOnWithoutNotify(true);
+  out.music->SetIsOnWithoutNotify(true);
+  out.sound->onValueChanged.AddListener([onSound](bool) { onSound(); });
+  out.music->onValueChanged.AddListener([onMusic](bool) { onMusic(); });
+  out.soundVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_Sound(v); });
+  out.musicVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_bgvolume(v); });
+  audio.soundbtn = out.sound;
+  audio.musicbtn = out.music;
+  audio.soundsld = out.soundVolume;
+  audio.musicsld = out.musicVolume;
+  return out;
+}
 
 void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, const std::string& sceneName) {
   gm.completeSprite = Painted(Icon::Panel, {0.16f, 0.50f, 0.22f, 0.95f}, {0.06f, 0.22f, 0.10f, 0.95f});
@@ -248,14 +258,14 @@ void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, cons
   BuildNotices(screen, gm);
 }
 
-void BuildLoadingPicture(GameObject& root, GManger& gm) {
+GameObject* BuildLoadingPicture(GameObject& root) {
   GameObject* object = GameObject::Create("LoadingCanvas", &root.transform());
   object->AddComponent<Canvas>()->sortingOrder = 100;
   Image* picture = CreateLayer("splashScreen", *object, {0.04f, 0.05f, 0.07f, 1});
   GameObject& splash = picture->gameObject();
   CreateIcon("LoadingWheel", splash, {kCentre, {0, -60}, {220, 220}}, Icon::SteeringWheel, menu_colours::kAccent);
   CreateCaption("LoadingText", splash, {kCentre, {0, 120}, {600, 80}}, "LOADING...", 56);
-  gm.splashScreen = Hidden(&splash);
+  return Hidden(&splash);
 }
 
 }  // namespace tf

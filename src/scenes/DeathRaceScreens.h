@@ -7,17 +7,36 @@
 // operations.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include <glm/glm.hpp>
 
 namespace tf {
 
 class AudioManager;
 class GameObject;
 class GManger;
+class Slider;
+class Toggle;
+
+struct SoundSwitches {
+  Toggle* sound = nullptr;
+  Slider* soundVolume = nullptr;
+  Toggle* music = nullptr;
+  Slider* musicVolume = nullptr;
+};
 
 // `sceneName`: the gameplay scene the restart button reloads.
 void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, const std::string& sceneName);
-// The loading picture, on its own canvas above everything.
-void BuildLoadingPicture(GameObject& root, GManger& gm);
+// The loading picture ("splashScreen", hidden), on its own canvas above everything.
+GameObject* BuildLoadingPicture(GameObject& root);
+// A dimmed full-screen layer `name` with a centred, titled panel; returns the panel.
+GameObject& BuildDialog(const std::string& name, GameObject& parent, glm::vec2 size, const std::string& title);
+// The sound and music switches ("soundbtn", "musicbtn") with their volume
+// sliders ("soundsld", "musicsld"), given to the audio manager; the sliders
+// set its volumes and the switches call onSound / onMusic.
+SoundSwitches BuildSoundSwitches(GameObject& page, AudioManager& audio, std::function<void()> onSound,
+                                 std::function<void()> onMusic);
 
 }  // namespace tf

@@ -1,0 +1,23 @@
+// Pieces that both level scenes (race-and-combat and stunt) are built from:
+// the game's content read once per process, the chase-camera rig with its
+// "Camera" child, and named audio sources for the audio manager.
+#pragma once
+
+#include "platform/core/Object.h"
+
+namespace tf {
+
+class AudioSource;
+class Camera;
+class ChaseCamera;
+class ContentLibrary;
+class GameObject;
+
+// data/ read on first use; every reload of a level scene reuses it.
+const ContentLibrary& GameContent();
+// A chase-camera rig named `name` under root; rig is set to its ChaseCamera.
+Camera* BuildCameraRig(GameObject& root, const char* name, float depth, Ref<ChaseCamera>& rig);
+// An audio source on a new child object; music sources loop.
+AudioSource* BuildAudioSource(GameObject& parent, const char* name, bool music);
+
+}  // namespace tf
