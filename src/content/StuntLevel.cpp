@@ -1,5 +1,6 @@
 #include "content/StuntLevel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/ObjectReader.h"
@@ -7,6 +8,16 @@
 #include "content/RouteCheck.h"
 
 namespace tf {
+
+double ObstacleAcross(const StuntObstacle& o, double courseWidth) {
+  if (DrivenOver(o)) return 2 * std::max(2.0, courseWidth * 0.2);
+  if (o.kind == "container") return 2.4;
+  if (o.kind == "pipe") return 1.0;
+  if (o.kind == "barrier") return 0.5;
+  return 2.0;
+}
+
+bool DrivenOver(const StuntObstacle& o) { return o.kind == "ramp" || o.kind == "bumps"; }
 
 StuntLevel ReadStuntLevel(const nlohmann::json& json, ContentErrors& errors) {
   ObjectReader r(json, "", errors);
@@ -69,7 +80,7 @@ void CheckStuntLevel(const StuntLevel& s, ContentErrors& errors) {
     if (o.at.distance + o.length > route.length()) errors.Add(path + ".distance", "runs past the end of the course");
     if (std::abs(o.at.offset) > s.width / 2 + s.shoulder) errors.Add(path + ".offset", "puts it off the course");
     // Ramps and bumps are driven over, so they carry no rule; everything else does.
-    const bool drivable = o.kind == "ramp" || o.kind == "bumps";
+    const bool drivable = DrivenOver(o);
     if (!o.tag.empty() && !o.kind.empty() && drivable != (o.tag == "Untagged"))
       errors.Add(path + ".tag", drivable ? "a " + o.kind + " is driven over and is \"Untagged\""
                                          : "a " + o.kind + " needs a stunt tag, not \"Untagged\"");

@@ -36,6 +36,12 @@ struct StuntLevel {
   std::vector<StuntObstacle> obstacles;
 };
 
+// Metres across the road an obstacle takes: ramps and bumps by the course's
+// width, the solid kinds by kind. Length and height come from the course.
+double ObstacleAcross(const StuntObstacle& obstacle, double courseWidth);
+// Ramps and bumps are driven over; everything else is solid.
+bool DrivenOver(const StuntObstacle& obstacle);
+
 StuntLevel ReadStuntLevel(const nlohmann::json& json, ContentErrors& errors);
 nlohmann::ordered_json WriteStuntLevel(const StuntLevel& level);
 void CheckStuntLevel(const StuntLevel& level, ContentErrors& errors);

@@ -40,14 +40,6 @@ GameObject* Hidden(GameObject* object) {
   return object;
 }
 
-Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const Scheme& scheme);
-
-Button* SchemeButton(const std::string& name, GameObject& parent, float x, const Scheme& scheme) {
-  Button* button = SchemeIcons(name, parent, x, scheme);
-  CreateCaption(name + "Text", button->gameObject(), {kBottom, {0, -14}, {190, 40}}, scheme.caption, 28);
-  return button;
-}
-
 Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const Scheme& scheme) {
   Button* button = CreateButton(name, parent, {kCentre, {x, 10}, {200, 170}}, glm::vec4(1));
   if (scheme.icons[1] == Icon::Count) {
@@ -74,7 +66,7 @@ void BuildSteeringPrompt(GameObject& screen, GManger& gm) {
       (*images)[i]->sprite = static_cast<int>(i) == chosen ? gm.controllerSelect : gm.controller_DeSelect;
   };
   for (int i = 0; i < 3; ++i) {
-    Button* button = SchemeButton("controllerSetting" + std::to_string(i), panel, (i - 1) * 240.0f, kSchemes[static_cast<size_t>(i)]);
+    Button* button = BuildSchemeButton("controllerSetting" + std::to_string(i), panel, (i - 1) * 240.0f, i);
     images->push_back(button->GetComponent<Image>());
     button->onClick.AddListener([&gm, i, mark] {
       gm.controllerSetting(i);
@@ -97,7 +89,7 @@ void BuildSoundPage(GameObject& page, GManger& gm, AudioManager& audio) {
 
 void BuildSteeringPage(GameObject& page, GManger& gm) {
   for (int i = 0; i < 3; ++i) {
-    Button* button = SchemeButton("controllerBtns" + std::to_string(i), page, (i - 1) * 230.0f, kSchemes[static_cast<size_t>(i)]);
+    Button* button = BuildSchemeButton("controllerBtns" + std::to_string(i), page, (i - 1) * 230.0f, i);
     button->GetComponent<RectTransform>()->anchoredPosition.y = -20;
     gm.controllerBtns.emplace_back(button->GetComponent<Image>());
     button->onClick.AddListener([&gm, i] {
@@ -134,14 +126,6 @@ void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const 
   resume->onClick.AddListener([&gm] { gm.ResumeGame(); });
 }
 
-void RewardRow(GameObject& parent, float y, const char* caption, const char* field, Ref<Text>& value, glm::vec4 colour) {
-  CreateCaption(std::string(field) + "Caption", parent, {kTop, {-150, y}, {320, 48}}, caption, 32)->horizontalAlign =
-      HorizontalAlign::Left;
-  Text* label = CreateCaption(field, parent, {kTop, {170, y}, {220, 48}}, "0", 38, colour);
-  label->horizontalAlign = HorizontalAlign::Right;
-  value = label;
-}
-
 void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& sceneName) {
   Image* layer = CreateLayer("raceFinishscreen", screen, {0, 0, 0, 0.8f});
   gm.raceFinishscreen = Hidden(&layer->gameObject());
@@ -159,9 +143,9 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   GameObject* rewards = CreateRect("finishRewards", panel, {kTop, {0, 130}, {780, 330}});
   sprited(*rewards, gm.completeSprite);
   gm.finishRewards = rewards;
-  RewardRow(*rewards, 40, "LEVEL PRICE", "racePriceValue", gm.racePriceValue, menu_colours::kText);
-  RewardRow(*rewards, 110, "SKILL BONUS", "skillPriceValue", gm.skillPriceValue, menu_colours::kText);
-  RewardRow(*rewards, 200, "TOTAL", "totallevelmoney", gm.totallevelmoney, kGold);
+  BuildRewardRow(*rewards, 40, "LEVEL PRICE", "racePriceValue", gm.racePriceValue, menu_colours::kText);
+  BuildRewardRow(*rewards, 110, "SKILL BONUS", "skillPriceValue", gm.skillPriceValue, menu_colours::kText);
+  BuildRewardRow(*rewards, 200, "TOTAL", "totallevelmoney", gm.totallevelmoney, kGold);
 
   GameObject* buttons = Hidden(CreateRect("FinishButtons", panel, {kTop, {0, 130}, {780, 330}}));
   sprited(*buttons, gm.completeSprite);
@@ -191,32 +175,31 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   leave->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
 }
 
-void BuildCelebration(GameObject& screen, GManger& gm) {
-  Image* backdrop = CreateLayer("danceAnim", screen, {0, 0, 0, 0.45f});
-  GameObject* dance = Hidden(&backdrop->gameObject());
-  gm.danceAnim = dance;
-  CreateIcon("TrophyGlow", *dance, {kCentre, {0, -80}, {300, 300}}, Icon::Circle, {1.0f, 0.8f, 0.2f, 0.35f});
-  CreateIcon("TrophyCheck", *dance, {kCentre, {0, -80}, {170, 170}}, Icon::Check, kGold);
-  CreateCaption("VictoryText", *dance, {kCentre, {0, 130}, {900, 120}}, "VICTORY!", 110, kGold);
-}
 
 void BuildNotices(GameObject& screen, GManger& gm) {
   Image* unlock = CreatePanel("unlock_2Racecar", screen, {kTop, {0, 30}, {680, 110}}, kGas);
   CreateCaption("UnlockText", unlock->gameObject(), {kCentre, {0, 0}, {640, 90}}, "NEW TRUCK UNLOCKED!  (-3500)", 38);
   gm.unlock_2Racecar = Hidden(&unlock->gameObject());
 
-  GameObject& rate = BuildDialog("rateUs", screen, {700, 400}, "ENJOYING THE RIDE?");
-  gm.rateUs = Hidden(&rate.transform().parent()->gameObject());
-  CreateCaption("RateUsText", rate, {kTop, {0, 110}, {620, 90}}, "Rate Trailfire on the store and tell us what you think.", 30);
-  Button* now = CreateTextButton("Ratenow", rate, {kBottom, {-140, -36}, {240, 88}}, "RATE NOW", kGas);
-  now->onClick.AddListener([&gm] { gm.Ratenow(); });
-  Button* later = CreateTextButton("rateUsClose", rate, {kBottom, {140, -36}, {240, 88}}, "LATER", menu_colours::kLocked);
-  later->onClick.AddListener([&gm] {
-    if (gm.rateUs) gm.rateUs->SetActive(false);
-  });
+  gm.rateUs = BuildRatePrompt(screen, [&gm] { gm.Ratenow(); });
 }
 
 }  // namespace
+
+Button* BuildSchemeButton(const std::string& name, GameObject& parent, float x, int scheme) {
+  const Scheme& look = kSchemes[static_cast<size_t>(scheme)];
+  Button* button = SchemeIcons(name, parent, x, look);
+  CreateCaption(name + "Text", button->gameObject(), {kBottom, {0, -14}, {190, 40}}, look.caption, 28);
+  return button;
+}
+
+void BuildRewardRow(GameObject& parent, float y, const char* caption, const char* field, Ref<Text>& value, glm::vec4 colour) {
+  CreateCaption(std::string(field) + "Caption", parent, {kTop, {-150, y}, {320, 48}}, caption, 32)->horizontalAlign =
+      HorizontalAlign::Left;
+  Text* label = CreateCaption(field, parent, {kTop, {170, y}, {220, 48}}, "0", 38, colour);
+  label->horizontalAlign = HorizontalAlign::Right;
+  value = label;
+}
 
 GameObject& BuildDialog(const std::string& name, GameObject& parent, glm::vec2 size, const std::string& title) {
   Image* layer = CreateLayer(name, parent, kDim);
@@ -246,13 +229,33 @@ SoundSwitches BuildSoundSwitches(GameObject& page, AudioManager& audio, std::fun
   return out;
 }
 
+GameObject* BuildCelebration(GameObject& screen, const std::string& caption) {
+  Image* backdrop = CreateLayer("danceAnim", screen, {0, 0, 0, 0.45f});
+  GameObject* dance = Hidden(&backdrop->gameObject());
+  CreateIcon("TrophyGlow", *dance, {kCentre, {0, -80}, {300, 300}}, Icon::Circle, {1.0f, 0.8f, 0.2f, 0.35f});
+  CreateIcon("TrophyCheck", *dance, {kCentre, {0, -80}, {170, 170}}, Icon::Check, kGold);
+  CreateCaption("VictoryText", *dance, {kCentre, {0, 130}, {900, 120}}, caption, 110, kGold);
+  return dance;
+}
+
+GameObject* BuildRatePrompt(GameObject& screen, std::function<void()> rateNow) {
+  GameObject& rate = BuildDialog("rateUs", screen, {700, 400}, "ENJOYING THE RIDE?");
+  GameObject* layer = Hidden(&rate.transform().parent()->gameObject());
+  CreateCaption("RateUsText", rate, {kTop, {0, 110}, {620, 90}}, "Rate Trailfire on the store and tell us what you think.", 30);
+  Button* now = CreateTextButton("Ratenow", rate, {kBottom, {-140, -36}, {240, 88}}, "RATE NOW", kGas);
+  now->onClick.AddListener(std::move(rateNow));
+  Button* later = CreateTextButton("rateUsClose", rate, {kBottom, {140, -36}, {240, 88}}, "LATER", menu_colours::kLocked);
+  later->onClick.AddListener([layer] { layer->SetActive(false); });
+  return layer;
+}
+
 void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, const std::string& sceneName) {
   gm.completeSprite = Painted(Icon::Panel, {0.16f, 0.50f, 0.22f, 0.95f}, {0.06f, 0.22f, 0.10f, 0.95f});
   gm.failedSprite = Painted(Icon::Panel, {0.55f, 0.16f, 0.12f, 0.95f}, {0.22f, 0.06f, 0.05f, 0.95f});
   gm.btnclickSprite = gm.controllerSelect = Painted(Icon::Panel, {0.98f, 0.60f, 0.16f, 1}, {0.70f, 0.32f, 0.06f, 1});
   gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1}, {0.12f, 0.13f, 0.16f, 1});
   BuildResultScreen(screen, gm, sceneName);
-  BuildCelebration(screen, gm);
+  gm.danceAnim = BuildCelebration(screen, "VICTORY!");
   BuildPauseMenu(screen, gm, audio, sceneName);
   BuildSteeringPrompt(screen, gm);
   BuildNotices(screen, gm);

@@ -12,10 +12,14 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/Object.h"
+
 namespace tf {
 
 class AudioManager;
+class Button;
 class GameObject;
+class Text;
 class GManger;
 class Slider;
 class Toggle;
@@ -33,6 +37,15 @@ void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, cons
 GameObject* BuildLoadingPicture(GameObject& root);
 // A dimmed full-screen layer `name` with a centred, titled panel; returns the panel.
 GameObject& BuildDialog(const std::string& name, GameObject& parent, glm::vec2 size, const std::string& title);
+// A steering scheme's button with its icons and caption, by the race
+// scene's numbering: 0 tilt, 1 steering wheel, 2 on-screen buttons.
+Button* BuildSchemeButton(const std::string& name, GameObject& parent, float x, int scheme);
+// A caption on the left and its value label `field` on the right, at y.
+void BuildRewardRow(GameObject& parent, float y, const char* caption, const char* field, Ref<Text>& value, glm::vec4 colour);
+// The hidden celebration layer ("danceAnim") with its trophy and caption.
+GameObject* BuildCelebration(GameObject& screen, const std::string& caption);
+// The hidden rate-us dialog ("rateUs"): "Ratenow" calls rateNow, "rateUsClose" hides it.
+GameObject* BuildRatePrompt(GameObject& screen, std::function<void()> rateNow);
 // The sound and music switches ("soundbtn", "musicbtn") with their volume
 // sliders ("soundsld", "musicsld"), given to the audio manager; the sliders
 // set its volumes and the switches call onSound / onMusic.

@@ -16,6 +16,7 @@
 #include "platform/vehicle/PlayerDriver.h"
 #include "platform/vehicle/TruckBuilder.h"
 #include "platform/vehicle/VehicleController.h"
+#include "stunt/StuntPlayer.h"
 #include "tracking/CarPositioning.h"
 #include "vehicles/EngineSound.h"
 #include "vehicles/EnemyRace_Manager.h"
@@ -152,6 +153,15 @@ GameObject* BuildPlayerRaceTruck(const TruckRecipe& r) {
   return truck;
 }
 
+// The stunt scene's truck: a race truck whose contacts follow the stunt rules.
+GameObject* BuildStuntTruck(const TruckRecipe& r) {
+  GameObject* truck = BuildBaseTruck(r, false);
+  truck->SetTag("Player");
+  truck->AddComponent<PlayerDriver>();
+  truck->AddComponent<StuntPlayer>()->Metal_effect = MetalSparks;
+  return truck;
+}
+
 GameObject* BuildEnemyRaceTruck(const TruckRecipe& r, const OpponentVehicle& v) {
   GameObject* truck = BuildBaseTruck(r, true);
   truck->SetTag("Enemy");
@@ -232,6 +242,7 @@ TruckTemplates MakeTruckTemplates(const VehicleCatalog& vehicles) {
   for (int i = 0; i < static_cast<int>(vehicles.race.size()); ++i) {
     TruckRecipe recipe = PlayerRecipe(vehicles.race[i], i, Lineup::Race);
     out.raceCars.push_back([recipe] { return BuildPlayerRaceTruck(recipe); });
+    out.stuntCars.push_back([recipe] { return BuildStuntTruck(recipe); });
   }
   for (int i = 0; i < static_cast<int>(vehicles.raceOpponents.size()); ++i) {
     const OpponentVehicle& v = vehicles.raceOpponents[i];

@@ -1,0 +1,69 @@
+#include "scenes/StuntHud.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/DeathRaceHud.h"
+#include "scenes/DeathRaceWidgets.h"
+#include "stunt/Stunt_gManager.h"
+
+namespace tf {
+namespace {
+
+using namespace race_colours;
+
+constexpr glm::vec2 kTopLeft{0, 0}, kTop{0.5f, 0}, kTopRight{1, 0}, kCentre{0.5f, 0.5f};
+
+GameObject* Hidden(GameObject* object) {
+  object->SetActive(false);
+  return object;
+}
+
+void BuildPlayerPanel(GameObject& hud, Stunt_gManager& gm) {
+  GameObject& ui = CreatePanel("PlayerUI", hud, {kTopLeft, {20, 20}, {300, 100}}, kHudPanel)->gameObject();
+  gm.PlayerUI = Hidden(&ui);
+  gm.plyImg = AvatarSprites();
+  Image* avatar = CreateIcon("playerImg", ui, {{0, 0.5f}, {12, 0}, {78, 78}}, Icon::Circle);
+  avatar->sprite = gm.plyImg[0];
+  gm.playerImg = avatar;
+  CreateIcon("AvatarEmblem", avatar->gameObject(), {kCentre, {0, 0}, {50, 50}}, Icon::SteeringWheel, {1, 1, 1, 0.9f});
+  Text* name = CreateCaption("playerName", ui, {{0, 0}, {104, 12}, {180, 36}}, "", 26);
+  name->horizontalAlign = HorizontalAlign::Left;
+  gm.playerName = name;
+  CreateCaption("StuntCaption", ui, {{0, 1}, {104, -12}, {180, 30}}, "STUNT COURSE", 20, menu_colours::kMutedText)
+      ->horizontalAlign = HorizontalAlign::Left;
+}
+
+void BuildStrikePanel(GameObject& hud, Stunt_gManager& gm) {
+  GameObject& panel = CreatePanel("hitpanl", hud, {kTop, {0, 16}, {300, 96}}, kHudPanel)->gameObject();
+  gm.hitpanl = Hidden(&panel);
+  CreateCaption("StrikesCaption", panel, {kTop, {0, 6}, {280, 30}}, "STRIKES LEFT", 22, menu_colours::kMutedText);
+  gm.hittxt = CreateCaption("hittxt", panel, {kTop, {0, 36}, {280, 56}}, "2", 50, kGold);
+}
+
+void BuildDamagePopup(GameObject& hud, Stunt_gManager& gm) {
+  GameObject& popup = CreatePanel("Damage", hud, {kTopRight, {-132, 20}, {240, 92}}, kBrake)->gameObject();
+  gm.Damage = Hidden(&popup);
+  CreateCaption("DamageCaption", popup, {kTop, {0, 6}, {220, 28}}, "DAMAGE", 22);
+  Text* amount = CreateCaption("damagevalue", popup, {kTop, {-30, 34}, {120, 52}}, "0", 46);
+  amount->horizontalAlign = HorizontalAlign::Right;
+  gm.damagevalue = amount;
+  CreateCaption("DamageUnit", popup, {kTop, {70, 44}, {80, 36}}, "PTS", 24);
+}
+
+}  // namespace
+
+void BuildStuntHud(GameObject& screen, Stunt_gManager& gm) {
+  GameObject* hud = CreateRect("gameplyUI", screen, {});
+  hud->GetComponent<RectTransform>()->Stretch();
+  gm.gameplyUI = hud;
+  BuildPlayerPanel(*hud, gm);
+  BuildStrikePanel(*hud, gm);
+  BuildDamagePopup(*hud, gm);
+  Button* pause = CreateIconButton("PauseGame", *hud, {kTopRight, {-20, 20}, {92, 92}}, Icon::Pause, kHudPanel);
+  pause->onClick.AddListener([&gm] { gm.PauseGame(); });
+}
+
+}  // namespace tf

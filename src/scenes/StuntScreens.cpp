@@ -1,0 +1,139 @@
+#include "scenes/StuntScreens.h"
+
+#include <array>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "presentation/AudioManager.h"
+#include "scenes/DeathRaceScreens.h"
+#include "scenes/DeathRaceWidgets.h"
+#include "scenes/Scenes.h"
+#include "stunt/Stunt_gManager.h"
+
+namespace tf {
+namespace {
+
+using namespace race_colours;
+
+constexpr glm::vec2 kTop{0.5f, 0}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 1};
+
+GameObject* Hidden(GameObject* object) {
+  object->SetActive(false);
+  return object;
+}
+
+void BuildSoundPage(GameObject& page, Stunt_gManager& gm, AudioManager& audio) {
+  const SoundSwitches switches = BuildSoundSwitches(page, audio, [&gm] { gm.SoundBtn(); }, [&gm] { gm.Music_Btn(); });
+  gm.soundbtn = switches.sound;
+  gm.musicbtn = switches.music;
+  gm.soundsld = switches.soundVolume;
+  gm.musicsld = switches.musicVolume;
+}
+
+// Buttons 1 to 3 carry the stunt numbering; button 0 is the scene's unused
+// slot, kept so the numbering matches, and never shown.
+void BuildSteeringPage(GameObject& page, Stunt_gManager& gm) {
+  GameObject* unused = Hidden(CreateRect("controllerBtns0", page, {kCentre, {0, 0}, {10, 10}}));
+  gm.controllerBtns.emplace_back(unused->AddComponent<Image>());
+  for (int mode = 1; mode <= 3; ++mode) {
+    // The pictures go by the race numbering, one below the stunt one.
+    Button* button = BuildSchemeButton("controllerBtns" + std::to_string(mode), page, (mode - 2) * 230.0f, mode - 1);
+    button->GetComponent<RectTransform>()->anchoredPosition.y = -20;
+    gm.controllerBtns.emplace_back(button->GetComponent<Image>());
+    button->onClick.AddListener([&gm, mode] {
+      gm.controllerSetting(mode);
+      // The mode applies from the next start; the mark shows the choice now.
+      for (size_t i = 1; i < gm.controllerBtns.size(); ++i)
+        gm.controllerBtns[i]->sprite = static_cast<int>(i) == mode ? gm.controllerSelect : gm.controller_DeSelect;
+    });
+  }
+  CreateCaption("SteeringNote", page, {kBottom, {0, 10}, {760, 34}}, "Applies from the next start", 24,
+                menu_colours::kMutedText);
+}
+
+void BuildPauseMenu(GameObject& screen, Stunt_gManager& gm, AudioManager& audio) {
+  GameObject& panel = BuildDialog("_PauseMenu", screen, {860, 580}, "PAUSED");
+  gm._PauseMenu = Hidden(&panel.transform().parent()->gameObject());
+  std::array<GameObject*, 2> pages{CreateRect("SoundPage", panel, {kTop, {0, 190}, {800, 220}}),
+                                   CreateRect("SteeringPage", panel, {kTop, {0, 190}, {800, 220}})};
+  BuildSoundPage(*pages[0], gm, audio);
+  BuildSteeringPage(*pages[1], gm);
+  pages[1]->SetActive(false);
+  const char* tabs[] = {"SOUND", "STEERING"};
+  for (int i = 0; i < 2; ++i) {
+    Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel, {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}},
+                                   tabs[i], glm::vec4(1), 28);
+    gm.pausemenuImg.emplace_back(tab->GetComponent<Image>());
+    tab->onClick.AddListener([&gm, i, pages] {
+      gm.ChangeSprite(i);
+      for (size_t p = 0; p < pages.size(); ++p) pages[p]->SetActive(static_cast<int>(p) == i);
+    });
+  }
+  gm.ChangeSprite(0);
+  Button* menu = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "MENU", menu_colours::kLocked);
+  menu->onClick.AddListener([&gm] { gm.MainMenu(std::string(kMainMenuScene)); });
+  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "RESTART", menu_colours::kLocked);
+  restart->onClick.AddListener([&gm] { gm.LoadLevel(std::string(kStuntScene)); });
+  Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "RESUME", kGas);
+  resume->onClick.AddListener([&gm] { gm.ResumeGame(); });
+}
+
+void BuildResultButtons(GameObject& panel, Stunt_gManager& gm, const Sprite& backing) {
+  GameObject* buttons = Hidden(CreateRect("FinishButtons", panel, {kTop, {0, 150}, {780, 320}}));
+  auto* image = buttons->AddComponent<Image>();
+  image->sprite = backing;
+  image->type = Image::Type::Sliced;
+  gm.FinishButtons = buttons;
+  Button* next = CreateTextButton("nextRacebutton", *buttons, {kTop, {0, 40}, {420, 96}}, "NEXT COURSE", kGas, 40);
+  next->onClick.AddListener([&gm] { gm.nextLevel(); });
+  gm.nextRacebutton = next;
+  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "RESTART", menu_colours::kLocked);
+  restart->onClick.AddListener([&gm] { gm.LoadLevel(std::string(kStuntScene)); });
+  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "MENU", menu_colours::kLocked);
+  menu->onClick.AddListener([&gm] { gm.MainMenu(std::string(kMainMenuScene)); });
+  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "+500 FREE", menu_colours::kAdButton, 28);
+  coins->onClick.AddListener([&gm] { gm.RewardCoins(500); });
+}
+
+void BuildResultScreen(GameObject& screen, Stunt_gManager& gm) {
+  const Sprite backing = Painted(Icon::Panel, {0.16f, 0.30f, 0.45f, 0.95f}, {0.06f, 0.12f, 0.22f, 0.95f});
+  Image* layer = CreateLayer("raceFinishscreen", screen, {0, 0, 0, 0.8f});
+  gm.raceFinishscreen = Hidden(&layer->gameObject());
+  GameObject& panel = CreatePanel("ResultPanel", layer->gameObject(), {kCentre, {0, 0}, {860, 620}}, menu_colours::kPanel)->gameObject();
+  gm.MissionStatus = CreateCaption("MissionStatus", panel, {kTop, {0, 22}, {800, 64}}, "", 52, kGold);
+  gm.playernamefinal = CreateCaption("playernamefinal", panel, {kTop, {0, 90}, {400, 48}}, "", 34);
+  GameObject* rewards = CreateRect("finishRewards", panel, {kTop, {0, 150}, {780, 320}});
+  auto* image = rewards->AddComponent<Image>();
+  image->sprite = backing;
+  image->type = Image::Type::Sliced;
+  gm.finishRewards = rewards;
+  BuildRewardRow(*rewards, 40, "LEVEL PRICE", "Rewards", gm.Rewards, menu_colours::kText);
+  BuildRewardRow(*rewards, 110, "DAMAGE", "Damagevlue", gm.Damagevlue, kWarning);
+  BuildRewardRow(*rewards, 200, "TOTAL", "totallevelmoney", gm.totallevelmoney, kGold);
+  BuildResultButtons(panel, gm, backing);
+  CreateCaption("CashCaption", panel, {kBottom, {-120, -30}, {200, 56}}, "CASH", 34, menu_colours::kMutedText);
+  Text* cash = CreateCaption("cash", panel, {kBottom, {90, -30}, {240, 56}}, "", 42, kGold);
+  gm.cash = cash;
+  cash->gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void BuildStuntScreens(GameObject& screen, GameObject& root, Stunt_gManager& gm, AudioManager& audio) {
+  gm.btnclickSprite = gm.controllerSelect = Painted(Icon::Panel, {0.98f, 0.60f, 0.16f, 1}, {0.70f, 0.32f, 0.06f, 1});
+  gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1}, {0.12f, 0.13f, 0.16f, 1});
+  BuildResultScreen(screen, gm);
+  gm.danceAnim = BuildCelebration(screen, "COURSE CLEAR!");
+  BuildPauseMenu(screen, gm, audio);
+  gm.rateUs = BuildRatePrompt(screen, [&gm] { gm.Ratenow(); });
+  gm.Splashscreen = BuildLoadingPicture(root);
+}
+
+}  // namespace tf
