@@ -1,0 +1,35 @@
+#include <cstdio>
+
+#include "StuntScene.h"
+#include "platform/core/Time.h"
+
+namespace tf::test {
+namespace {
+
+constexpr int kCourses = 21;
+constexpr float kLongestDrive = 240;  // s of game time a careful drive may take
+
+class EveryStuntCourse : public StuntScene, public ::testing::WithParamInterface<int> {};
+
+// The autopilot takes the careful line from the spawn to the result screen
+// without a third strike; the time is reported for the course list.
+TEST_P(EveryStuntCourse, AutopilotFinishesWithoutAThirdStrike) {
+  const int course = GetParam();
+  Load(course);
+  RunFor(0.6f);
+  Autopilot();
+  const float start = Time::time();
+  ASSERT_TRUE(RunUntil([&] { return player()->Finish || gm()->hit == 0 && Visible("raceFinishscreen"); }, kLongestDrive))
+      << "course " << course << ": no finish in " << kLongestDrive << " s";
+  const float seconds = Time::time() - start;
+  EXPECT_TRUE(player()->Finish) << "course " << course << " failed";
+  RunFor(5.1f);
+  EXPECT_TRUE(Visible("raceFinishscreen"));
+  EXPECT_EQ(TextOf("MissionStatus"), "level Completed");
+  std::printf("stunt course %2d: %.1f s, %d strikes left, %d damage\n", course, seconds, gm()->hit, gm()->damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Course, EveryStuntCourse, ::testing::Range(0, kCourses));
+
+}  // namespace
+}  // namespace tf::test
