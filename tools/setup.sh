@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-core
   xvfb xauth libgl1-mesa-dri
+  dpkg-dev file desktop-file-utils appstream clang-format
 )
 
 missing=()

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/device/DataFolder.h"
+
 namespace tf {
 namespace {
 
@@ -73,6 +75,6 @@ AdSettingsResult LoadAdSettings(const std::filesystem::path& file) {
   return result;
 }
 
-std::filesystem::path DefaultAdSettingsPath() { return std::filesystem::path(TRAILFIRE_DATA_DIR) / "ads.json"; }
+std::filesystem::path DefaultAdSettingsPath() { return DataFolder() / "ads.json"; }
 
 }  // namespace tf

@@ -1,12 +1,7 @@
 #include "content/ContentCheck.h"
 
-#include <cstdlib>
-
 #include "content/ContentLibrary.h"
-
-#ifndef TRAILFIRE_DATA_DIR
-#define TRAILFIRE_DATA_DIR "data"
-#endif
+#include "platform/device/DataFolder.h"
 
 namespace tf {
 
@@ -14,10 +9,7 @@ std::vector<std::string> CheckAllContent(const std::filesystem::path& dataDir) {
   return ContentLibrary::Load(dataDir).errors();
 }
 
-std::filesystem::path DefaultDataDir() {
-  const char* env = std::getenv("TRAILFIRE_DATA_DIR");
-  return (env && *env) ? std::filesystem::path(env) : std::filesystem::path(TRAILFIRE_DATA_DIR);
-}
+std::filesystem::path DefaultDataDir() { return DataFolder(); }
 
 int RunContentCheck(std::ostream& out) {
   const std::filesystem::path dir = DefaultDataDir();

@@ -11,8 +11,7 @@ namespace tf {
 
 std::vector<std::string> CheckAllContent(const std::filesystem::path& dataDir);
 
-// The data folder: $TRAILFIRE_DATA_DIR when set, else the folder the build was
-// configured with.
+// The data folder, as DataFolder() finds it.
 std::filesystem::path DefaultDataDir();
 
 // Checks DefaultDataDir(), prints each problem (or one summary line) on out and

@@ -135,8 +135,8 @@ GameObject* BuildConsentPopup(GameObject& canvas, GDPRScript& consent) {
   return popup;
 }
 
-// The loading panel doubles as the splash: the splash's timer starts when
-// the panel first shows, so the menu opens after the consent is answered.
+// The loading panel doubles as the splash: the splash counts only while the
+// panel shows, so on a first run the menu opens after the consent is answered.
 GameObject* BuildLoadingPanel(GameObject& canvas) {
   GameObject* loading = Child("Loading", canvas);
   Rect(*loading).Stretch();

@@ -13,11 +13,14 @@ int SplashScene::MemoryTier(int memoryMB) {
   return 4;
 }
 
+void SplashScene::OnEnable() { Invoke(&SplashScene::loadscene, kMenuDelaySeconds); }
+
 void SplashScene::Start() {
   Time::SetTimeScale(1.0f);
   PlayerPrefs::SetInt("LowerDvc", MemoryTier(Device::memoryMB()));
-  Invoke(&SplashScene::loadscene, kMenuDelaySeconds);
 }
+
+void SplashScene::OnDisable() { CancelInvoke(&SplashScene::loadscene); }
 
 void SplashScene::loadscene() { SceneManager::LoadScene("MainMenu"); }
 

@@ -7,6 +7,8 @@ cmake_minimum_required(VERSION 3.25)
 #   STDOUT     optional: a file whose text standard output must equal
 #   STDERR     optional: text that standard error must contain
 #   CREATES    optional: a file that the run must leave in WORK (its working folder)
+#   PICTURES   optional: KIND:FILE pairs separated by '|', screenshots in WORK that
+#              PICTURE_CHECK (e2e_picture_check) must pass
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 string(REPLACE "@WORK@" "${WORK}" args "${ARGS}")
@@ -33,6 +35,17 @@ endif()
 if(CREATES AND NOT EXISTS "${WORK}/${CREATES}")
   string(APPEND problems "the run left no ${CREATES}\n")
 endif()
+string(REPLACE "|" ";" pictures "${PICTURES}")
+foreach(picture IN LISTS pictures)
+  string(REPLACE ":" ";" kind_and_file "${picture}")
+  list(GET kind_and_file 0 kind)
+  list(GET kind_and_file 1 file)
+  execute_process(COMMAND "${PICTURE_CHECK}" ${kind} "${WORK}/${file}" RESULT_VARIABLE picture_status
+    ERROR_VARIABLE picture_err)
+  if(NOT picture_status EQUAL 0)
+    string(APPEND problems "${picture_err}")
+  endif()
+endforeach()
 if(problems)
   message(FATAL_ERROR "${problems}--- stdout ---\n${out}--- stderr ---\n${err}")
 endif()

@@ -6,18 +6,22 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/BusyIndicator.h"
 #include "startup/GDPRScript.h"
+#include "startup/SplashScene.h"
 
 namespace tf::test {
 namespace {
 
 class ConsentTest : public StartupFixture {
  protected:
-  // The consent screen as scenes build it: panels set in the build.
-  void LaunchConsent() {
-    Launch([this] {
+  // The consent screen as scenes build it: panels set in the build; the
+  // start-up scene puts the splash on the loading panel.
+  void LaunchConsent(bool splashOnLoadingPanel = false) {
+    Launch([this, splashOnLoadingPanel] {
       consent = GameObject::Create("GDPR")->AddComponent<GDPRScript>();
       consent->GDPR_Popup = GameObject::Create("GDPR_Popup");
       consent->Loading = GameObject::Create("Loading");
+      if (splashOnLoadingPanel)
+        GameObject::Create("SplashScene", &consent->Loading->transform())->AddComponent<SplashScene>();
       consent->GDPR_Popup->SetActive(false);
       consent->Loading->SetActive(false);
     });
@@ -37,6 +41,24 @@ TEST_F(ConsentTest, FirstRunAsksWithTheIndicatorStopped) {
   RunFor(5.0f);
   EXPECT_EQ(scene(), 0) << "the question waits for an answer";
   EXPECT_FALSE(PlayerPrefs::HasKey("SetGDPRonce"));
+}
+
+// The loading panel shows for a moment at creation, before the question;
+// the splash on it must not take the player on meanwhile.
+TEST_F(ConsentTest, TheQuestionWaitsForAnAnswerHoweverLongThePlayerReads) {
+  LaunchConsent(true);
+  RunFor(10.0f);
+  EXPECT_EQ(scene(), 0);
+  EXPECT_TRUE(popupShown());
+  EXPECT_FALSE(loadingShown());
+  EXPECT_FALSE(PlayerPrefs::HasKey("SetGDPRonce"));
+  consent->OnUserClickAccept();
+  EXPECT_EQ(PlayerPrefs::GetInt("SetGDPRonce"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("npa", -1), 0);
+  RunFor(0.4f);
+  EXPECT_EQ(scene(), 0);
+  RunFor(0.15f);
+  EXPECT_EQ(scene(), 1) << "the splash counts from the answer";
 }
 
 TEST_F(ConsentTest, AnAnswerIsStoredAndTheMenuLoadsThreeSecondsLater) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/core/Log.h"
 #include "platform/store/PrefsDatabase.h"
 
 namespace tf {
@@ -16,6 +17,9 @@ struct Store {
   std::mutex mutex;
   PrefsDatabase database;
   PrefRows values;  // every row, so reads never touch the disk
+  PrefKeys unsaved;  // changed in memory, not yet on disk (absent from values: deleted)
+  std::string problem;
+  int groupDepth = 0;
 };
 
 Store& TheStore() {
@@ -37,16 +41,38 @@ T Read(std::string_view key, T defaultValue) {
   return value ? *value : defaultValue;
 }
 
+// Called with the store locked. Outside a group every change is saved at once;
+// a failure keeps it in unsaved, so the next save takes it along.
+bool SaveUnsaved(Store& store) {
+  if (store.groupDepth > 0) return true;
+  if (store.unsaved.empty() || !store.database.IsOpen()) return store.unsaved.empty();
+  std::string why = store.database.Save(store.values, store.unsaved);
+  if (why.empty()) {
+    store.unsaved.clear();
+    if (!store.problem.empty()) Log("PlayerPrefs: saving works again");
+    store.problem.clear();
+    return true;
+  }
+  if (store.problem.empty()) Log("PlayerPrefs: " + why + "; the values stay in memory and are retried");
+  store.problem = why;
+  return false;
+}
+
+void MarkUnsaved(Store& store, std::string_view key) {
+  if (store.unsaved.find(key) == store.unsaved.end()) store.unsaved.emplace(key);
+}
+
 void Write(std::string_view key, PrefValue value) {
   Store& store = TheStore();
   std::lock_guard lock(store.mutex);
-  store.database.Write(key, value);
+  MarkUnsaved(store, key);
   auto it = store.values.find(key);
   if (it == store.values.end()) {
     store.values.emplace(std::string(key), std::move(value));
   } else {
     it->second = std::move(value);
   }
+  SaveUnsaved(store);
 }
 
 std::string Format(const PrefValue& value) {
@@ -71,14 +97,26 @@ OpenResult PlayerPrefs::Open(const std::filesystem::path& path) {
   Store& store = TheStore();
   std::lock_guard lock(store.mutex);
   store.values.clear();
-  return store.database.Open(path, store.values);
+  store.unsaved.clear();
+  store.groupDepth = 0;
+  OpenResult opened = store.database.Open(path, store.values);
+  store.problem.clear();
+  if (opened.ok() && !store.database.readOnlyReason().empty()) {
+    store.problem = "cannot save in " + path.string() + ": " + store.database.readOnlyReason();
+    Log("PlayerPrefs: " + store.problem + "; changes are kept in memory only");
+  }
+  return opened;
 }
 
 void PlayerPrefs::Close() {
   Store& store = TheStore();
   std::lock_guard lock(store.mutex);
+  store.groupDepth = 0;
+  if (!SaveUnsaved(store)) Log("PlayerPrefs: closing with " + std::to_string(store.unsaved.size()) + " unsaved values");
   store.database.Close();
   store.values.clear();
+  store.unsaved.clear();
+  store.problem.clear();
 }
 
 bool PlayerPrefs::IsOpen() {
@@ -130,8 +168,9 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
   std::lock_guard lock(store.mutex);
   auto it = store.values.find(key);
   if (it == store.values.end()) return;
-  store.database.Erase(key);
   store.values.erase(it);
+  MarkUnsaved(store, key);
+  SaveUnsaved(store);
 }
 
 std::vector<std::pair<std::string, std::string>> PlayerPrefs::Dump() {
@@ -141,6 +180,38 @@ std::vector<std::pair<std::string, std::string>> PlayerPrefs::Dump() {
   rows.reserve(store.values.size());
   for (const auto& [key, value] : store.values) rows.emplace_back(key, Format(value));
   return rows;
+}
+
+std::string PlayerPrefs::SaveProblem() {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  return store.problem;
+}
+
+bool PlayerPrefs::HasUnsaved() {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  return !store.unsaved.empty();
+}
+
+bool PlayerPrefs::RetryUnsaved() {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  return SaveUnsaved(store);
+}
+
+void PlayerPrefs::BeginGroup() {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  ++store.groupDepth;
+}
+
+bool PlayerPrefs::EndGroup() {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  if (store.groupDepth == 0) return store.unsaved.empty();
+  if (--store.groupDepth > 0) return true;
+  return SaveUnsaved(store);
 }
 
 }  // namespace tf

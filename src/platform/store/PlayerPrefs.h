@@ -1,7 +1,9 @@
 // The player's stored settings and progress: a small key-value store of ints,
 // floats and strings that game code reaches from anywhere through static calls.
-// Reads come from memory; every write is committed to disk before it returns,
-// so killing the game at any moment loses nothing already written.
+// Reads come from memory; every write is committed to disk before it returns
+// (a PrefsTransaction groups several into one commit), so killing the game at
+// any moment loses nothing already written. A write the disk refuses stays in
+// memory, SaveProblem() says why, and later writes try it again.
 #pragma once
 
 #include <concepts>
@@ -50,6 +52,20 @@ class PlayerPrefs {
   // Every key with its value as text (ints decimal, floats shortest round-trip),
   // sorted by key.
   static std::vector<std::pair<std::string, std::string>> Dump();
+
+  // Why changes are not reaching the disk (read-only file, full disk), "" while
+  // saving works.
+  static std::string SaveProblem();
+  // Whether some value in memory is not on disk yet.
+  static bool HasUnsaved();
+  // Tries once more to save what is not on disk; returns whether all of it is.
+  static bool RetryUnsaved();
+
+ private:
+  friend class PrefsTransaction;
+  static void BeginGroup();
+  // Returns whether the writes are on disk (always true for an inner group).
+  static bool EndGroup();
 };
 
 // Builds keys like "Player112" from PrefKey("Player", 11, 2): the numbers are

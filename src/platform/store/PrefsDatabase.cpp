@@ -123,6 +123,7 @@ OpenResult PrefsDatabase::Open(const fs::path& path, PrefRows& rows) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   if (ec) return {"cannot create the prefs folder " + path.parent_path().string() + ": " + ec.message()};
+  if (std::string why = lock_.Acquire(path); !why.empty()) return {why};
 
   Attempt attempt = TryOpen(path, rows);
   if (attempt.outcome == Outcome::NotOurs) {
@@ -138,10 +139,12 @@ OpenResult PrefsDatabase::Open(const fs::path& path, PrefRows& rows) {
   }
   if (attempt.outcome != Outcome::Opened) {
     CloseConnection();
+    lock_.Release();
     rows.clear();
     return {"cannot open the prefs store " + path.string() + ": " + attempt.reason};
   }
   path_ = path;
+  CheckWritable();
   checkpointer_.Start(path);
   return {};
 }
@@ -149,12 +152,29 @@ OpenResult PrefsDatabase::Open(const fs::path& path, PrefRows& rows) {
 void PrefsDatabase::Close() {
   checkpointer_.Stop();
   CloseConnection();
+  lock_.Release();
+  readOnly_.clear();
+}
+
+// Taking the write lock once shows a file that opened but cannot be written
+// (read-only file or folder, read-only disk) before the player loses anything.
+void PrefsDatabase::CheckWritable() {
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    readOnly_ = "the file is read-only";
+    return;
+  }
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    readOnly_ = sqlite3_errmsg(db_);
+    return;
+  }
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void PrefsDatabase::CloseConnection() {
-  sqlite3_finalize(upsert_);
-  sqlite3_finalize(erase_);
-  upsert_ = erase_ = nullptr;
+  for (sqlite3_stmt** statement : {&upsert_, &erase_, &begin_, &commit_}) {
+    sqlite3_finalize(*statement);
+    *statement = nullptr;
+  }
   // The last connection to close checkpoints the log and removes it.
   sqlite3_close(db_);
   db_ = nullptr;
@@ -235,7 +255,8 @@ PrefsDatabase::Attempt PrefsDatabase::PrepareWrites() {
     return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
   };
   if (!prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", &upsert_) ||
-      !prepare("DELETE FROM prefs WHERE key = ?1", &erase_)) {
+      !prepare("DELETE FROM prefs WHERE key = ?1", &erase_) || !prepare("BEGIN IMMEDIATE", &begin_) ||
+      !prepare("COMMIT", &commit_)) {
     return Fail(Outcome::NotOurs, "prepare writes");
   }
   return {Outcome::Opened, {}};
@@ -245,28 +266,32 @@ PrefsDatabase::Attempt PrefsDatabase::Fail(Outcome outcome, std::string_view wha
   return {outcome, std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory")};
 }
 
-void PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
-  if (!db_) {
-    Log("PlayerPrefs: '" + std::string(key) + "' set while no store is open; kept in memory only");
-    return;
+std::string PrefsDatabase::Save(const PrefRows& rows, const PrefKeys& keys) {
+  if (!db_) return "no store is open";
+  if (!Step(begin_)) return SaveFailure("");
+  for (const std::string& key : keys) {
+    auto it = rows.find(key);
+    sqlite3_stmt* statement = it == rows.end() ? erase_ : upsert_;
+    BindText(statement, 1, key);
+    if (it != rows.end()) BindValue(statement, it->second);
+    if (!Step(statement)) return SaveFailure(key);
   }
-  BindText(upsert_, 1, key);
-  BindValue(upsert_, value);
-  Commit(upsert_, key, "save");
+  return Step(commit_) ? "" : SaveFailure("");
 }
 
-void PrefsDatabase::Erase(std::string_view key) {
-  if (!db_) return;
-  BindText(erase_, 1, key);
-  Commit(erase_, key, "delete");
-}
-
-void PrefsDatabase::Commit(sqlite3_stmt* statement, std::string_view key, std::string_view action) {
-  int rc = sqlite3_step(statement);
+bool PrefsDatabase::Step(sqlite3_stmt* statement) {
+  const int rc = sqlite3_step(statement);
   sqlite3_reset(statement);
-  if (rc == SQLITE_DONE) return;
-  Log("PlayerPrefs: cannot " + std::string(action) + " '" + std::string(key) + "' in " + path_.string() + ": " +
-      sqlite3_errmsg(db_));
+  return rc == SQLITE_DONE;
+}
+
+// Leaves no half-done transaction behind: the whole group is retried later.
+std::string PrefsDatabase::SaveFailure(std::string_view key) {
+  std::string why = "cannot save";
+  if (!key.empty()) why += " '" + std::string(key) + "'";
+  why += " in " + path_.string() + ": " + sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return why;
 }
 
 int PrefsDatabase::OnCommit(void* self, sqlite3*, const char*, int walPages) {
