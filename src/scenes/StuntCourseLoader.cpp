@@ -15,7 +15,7 @@
 #include "platform/render/TextureGenerator.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/vehicle/WaypointContainer.h"
-#include "stunt/StuntDrivingLine.h"
+#include "content/StuntDrivingLine.h"
 #include "stunt/StuntLevelData.h"
 #include "stunt/Stunt_gManager.h"
 

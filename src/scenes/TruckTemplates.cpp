@@ -153,12 +153,23 @@ GameObject* BuildPlayerRaceTruck(const TruckRecipe& r) {
   return truck;
 }
 
+// km/h: slow enough to hold the line through a slalom, fast enough to clear a ramp.
+constexpr float kStuntAutopilotSpeed = 50;
+
 // The stunt scene's truck: a race truck whose contacts follow the stunt rules.
 GameObject* BuildStuntTruck(const TruckRecipe& r) {
   GameObject* truck = BuildBaseTruck(r, false);
   truck->SetTag("Player");
   truck->AddComponent<PlayerDriver>();
   truck->AddComponent<StuntPlayer>()->Metal_effect = MetalSparks;
+  // The autopilot drives stunt courses carefully, along the course's planned line.
+  auto* autopilot = truck->AddComponent<AIDriver>();
+  autopilot->topSpeed = kStuntAutopilotSpeed;
+  autopilot->watchForWalls = false;
+  // Aimed close ahead, so it cuts no corner of the line past an obstacle.
+  autopilot->lookAheadMin = 6;
+  autopilot->lookAheadTime = 0.35f;
+  autopilot->SetEnabled(false);
   return truck;
 }
 

@@ -1,4 +1,4 @@
-#include "stunt/StuntDrivingLine.h"
+#include "content/StuntDrivingLine.h"
 
 #include <algorithm>
 #include <cmath>
