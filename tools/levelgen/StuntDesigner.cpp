@@ -33,19 +33,19 @@ struct StrikeKind {
 };
 constexpr StrikeKind kStrikeKinds[] = {{"tyrestack", 2, 1.2}, {"pipe", 4, 1.0}, {"container", 6, 2.6}};
 
-// Strike obstacles on alternate sides, each reaching past the centre line on
-// harder courses, so the line weaves between them.
+// Walls of strike obstacles from alternate edges, reaching past the centre
+// line on harder courses, so the line weaves through the gaps they leave.
 double Slalom(Cursor& c) {
   const int count = 3 + static_cast<int>(std::lround(3 * c.t));
-  const double spacing = Lerp(48, 36, c.t);
+  const double spacing = Lerp(50, 40, c.t);
   double side = c.rng.Sign();
   for (int i = 0; i < count; ++i) {
     const StrikeKind& k = kStrikeKinds[c.rng.Int(0, 2)];
-    StuntObstacle probe{"stuntobj", k.kind};
-    const double across = ObstacleAcross(probe, c.course.width);
-    // The inner face: on the obstacle's own side early on, across the centre later.
-    const double inner = Lerp(1.2, -0.9, c.t) + c.rng.Range(-0.2, 0.2);
-    c.Add("stuntobj", k.kind, c.at + i * spacing, side * (inner + across / 2), k.length, k.height);
+    const double across = ObstacleAcross({"stuntobj", k.kind}, c.course.width);
+    // The inner face: short of the centre early on, across it later.
+    const double inner = Lerp(1.5, -0.6, c.t) + c.rng.Range(-0.2, 0.2);
+    for (double face = inner; face < c.half() - 0.6; face += across)
+      c.Add("stuntobj", k.kind, c.at + i * spacing, side * (face + across / 2), k.length, k.height);
     side = -side;
   }
   return count * spacing;
