@@ -30,6 +30,17 @@ void StuntPlayer::Start() {
   Rb = GetComponent<Rigidbody>();
 }
 
+void StuntPlayer::Update() {
+  const bool below = transform().position().y < fallLimit;
+  if (below && !falling_ && !Finish && StuntMG) StuntMG->CarRest();
+  // Held where it is until it is put back, so it lands on the spawn at rest.
+  if (below && Rb) {
+    Rb->SetVelocity(glm::vec3(0));
+    Rb->SetAngularVelocity(glm::vec3(0));
+  }
+  falling_ = below;
+}
+
 void StuntPlayer::OnTriggerEnter(Collider& other) {
   if (!other.CompareTag("stuntfinishline") || Finish) return;
   Finish = true;

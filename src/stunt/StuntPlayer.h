@@ -4,7 +4,8 @@
 // truck's speed (strict bounds, see SpeedDamage), a "Restfence" also puts the
 // truck back on its spawn; an armed stunt obstacle ("stuntobj") costs 180
 // points and one strike, and is disarmed ("Untagged") for 3 s of unscaled
-// time. "Enemy" and "Fence" contacts throw sparks.
+// time. "Enemy" and "Fence" contacts throw sparks. A truck that falls off
+// the edge of the course's ground is put back on its spawn like a reset fence.
 #pragma once
 
 #include <string>
@@ -31,16 +32,21 @@ class StuntPlayer final : public Component {
   Ref<VehicleController> Rc_Controller;
   StuntLevelManager* StuntMG = nullptr;  // set by the manager when it spawns the truck
   Template Metal_effect;                 // sparks at a fence or truck contact
+  float fallLimit = -1e9f;               // m: below this height the truck has left the ground
 
   // Damage points for a fence struck at `kmh`; 0 when the speed costs nothing.
   static int SpeedDamage(float kmh);
 
   void Start() override;
+  void Update() override;
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
 
   void checkDamage();
   Routine Resetcollider(Ref<GameObject> obj);
+
+ private:
+  bool falling_ = false;  // put back once per fall
 };
 
 }  // namespace tf

@@ -40,6 +40,8 @@ constexpr const char* kPlayerTruckName = "playercar";
 constexpr const char* kMenuScene = "MainMenu";
 constexpr const char* kCompletedText = "level Completed";
 constexpr float kNightLight = 0.2f;
+// m below the spawn: deeper than any course's valleys, so only a truck off the ground's edge gets there.
+constexpr float kFallDepth = 60;
 
 template <class T>
 void Show(const Ref<T>& ref, bool shown) {
@@ -141,7 +143,10 @@ void Stunt_gManager::SpawnTrucks() {
   truck->SetName(kPlayerTruckName);
   currentvehicle = truck;
   stuntplayer = truck->GetComponent<StuntPlayer>();
-  if (stuntplayer) stuntplayer->StuntMG = this;
+  if (stuntplayer) {
+    stuntplayer->StuntMG = this;
+    stuntplayer->fallLimit = level->playerspawnPoint->position().y - kFallDepth;
+  }
   PlaceOnSpawn();
 }
 

@@ -75,6 +75,17 @@ TEST_F(StuntRules, ResetFenceAtLowSpeedPutsTheTruckBackWithoutDamage) {
   EXPECT_TRUE(CanControl(*gm()));
 }
 
+TEST_F(StuntRules, ATruckFallenOffTheGroundIsPutBackOnItsSpawn) {
+  Drive(1);
+  GameObject* truck = gm()->currentvehicle.get();
+  const glm::vec3 spawn = truck->transform().position();
+  truck->transform().SetPosition(spawn - glm::vec3(0, 80, 0));
+  RunFor(1.1f);
+  EXPECT_LT(glm::distance(truck->transform().position(), spawn), 2.0f);
+  EXPECT_TRUE(CanControl(*gm()));
+  EXPECT_EQ(gm()->damage, 0);
+}
+
 TEST_F(StuntRules, ObstacleStruckTwiceWithinItsRearmCountsOnceEvenWhilePaused) {
   Drive(1);
   GameObject* obstacle = Obstacle("stuntobj");
