@@ -33,7 +33,7 @@ struct StrikeKind {
 };
 constexpr StrikeKind kStrikeKinds[] = {{"tyrestack", 2, 1.2}, {"pipe", 4, 1.0}, {"container", 6, 2.6}};
 
-// Walls of strike obstacles from alternate edges, reaching past the centre
+// Strike obstacles from alternate edges, reaching past the centre
 // line on harder courses, so the line weaves through the gaps they leave.
 double Slalom(Cursor& c) {
   const int count = 3 + static_cast<int>(std::lround(3 * c.t));
@@ -41,11 +41,12 @@ double Slalom(Cursor& c) {
   double side = c.rng.Sign();
   for (int i = 0; i < count; ++i) {
     const StrikeKind& k = kStrikeKinds[c.rng.Int(0, 2)];
-    const double across = ObstacleAcross({"stuntobj", k.kind}, c.course.width);
-    // The inner face: short of the centre early on, across it later.
+    // One piece from near the edge to its inner face: short of the centre
+    // early on, across it later. One piece, so one crash is one strike.
     const double inner = Lerp(1.5, -0.6, c.t) + c.rng.Range(-0.2, 0.2);
-    for (double face = inner; face < c.half() - 0.6; face += across)
-      c.Add("stuntobj", k.kind, c.at + i * spacing, side * (face + across / 2), k.length, k.height);
+    const double across = Round1(c.half() - 0.6 - inner);
+    c.Add("stuntobj", k.kind, c.at + i * spacing, side * (inner + across / 2), k.length, k.height);
+    c.course.obstacles.back().across = across;
     side = -side;
   }
   return count * spacing;
