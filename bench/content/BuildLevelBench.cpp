@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
 #include "content/ContentLibrary.h"
 #include "content/Route.h"
 #include "content/TrackBuilder.h"
@@ -60,8 +61,11 @@ void BuildLargestLevel(benchmark::State& state) {
 }
 
 // The first build of the process, with the surface pictures drawn.
-BENCHMARK(BuildLargestLevel)->Name("BuildLargestLevel/first")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BuildLargestLevel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BuildLargestLevel)
+    ->Name("BuildLargestLevel/first")
+    ->Iterations(tf::bench::Iterations(1))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildLargestLevel)->Unit(benchmark::kMillisecond)->MinTime(tf::bench::MinTime(2.0));
 
 }  // namespace
 }  // namespace tf

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -59,7 +60,7 @@ void BM_FirstLoadOfTheRun(benchmark::State& state) {
   RaceEngine race;
   for (auto _ : state) race.Load();
 }
-BENCHMARK(BM_FirstLoadOfTheRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstLoadOfTheRun)->Unit(benchmark::kMillisecond)->Iterations(tf::bench::Iterations(1));
 
 void BM_SprintFrameFourTrucks(benchmark::State& state) {
   RaceEngine race;
@@ -67,13 +68,21 @@ void BM_SprintFrameFourTrucks(benchmark::State& state) {
   for (int i = 0; i < 300; ++i) race.engine->RunFrame(kFrame);  // past the countdown, trucks racing
   for (auto _ : state) race.engine->RunFrame(kFrame);
 }
-BENCHMARK(BM_SprintFrameFourTrucks)->Unit(benchmark::kMillisecond)->Iterations(1200)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_SprintFrameFourTrucks)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(tf::bench::Iterations(1200))
+    ->Repetitions(tf::bench::Repetitions(5))
+    ->ReportAggregatesOnly();
 
 void BM_LoadSceneAndBuildLevel(benchmark::State& state) {
   RaceEngine race;
   for (auto _ : state) race.Load();
 }
-BENCHMARK(BM_LoadSceneAndBuildLevel)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly();
+BENCHMARK(BM_LoadSceneAndBuildLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(tf::bench::Iterations(10))
+    ->Repetitions(tf::bench::Repetitions(3))
+    ->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace tf

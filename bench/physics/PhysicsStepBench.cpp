@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -25,7 +26,9 @@ constexpr int kGrid = 256;
 constexpr float kCell = 2.0f;
 
 // Rolling hills, so bodies and rays meet sloped triangles.
-float HillHeight(float x, float z) { return 4.0f * std::sin(x * 0.02f) * std::cos(z * 0.03f) + 2.0f * std::sin((x + z) * 0.05f); }
+float HillHeight(float x, float z) {
+  return 4.0f * std::sin(x * 0.02f) * std::cos(z * 0.03f) + 2.0f * std::sin((x + z) * 0.05f);
+}
 
 // Deterministic placement, the same on every run.
 struct Scatter {
@@ -42,7 +45,8 @@ struct Driver : Component {
   void FixedUpdate() override {
     const Transform& t = body->transform();
     if (wheels) {
-      for (glm::vec3 corner : {glm::vec3(-1, 0, 1.5f), glm::vec3(1, 0, 1.5f), glm::vec3(-1, 0, -1.5f), glm::vec3(1, 0, -1.5f)}) {
+      for (glm::vec3 corner :
+           {glm::vec3(-1, 0, 1.5f), glm::vec3(1, 0, 1.5f), glm::vec3(-1, 0, -1.5f), glm::vec3(1, 0, -1.5f)}) {
         glm::vec3 mount = t.TransformPoint(corner);
         RaycastHit hit;
         if (Physics::Raycast(mount, -t.up(), hit, 1.5f, Physics::AllLayers, false, body))
@@ -118,7 +122,13 @@ void StepLevel(benchmark::State& state) {
   state.counters["median_us"] = micros[micros.size() / 2];
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
-BENCHMARK(StepLevel)->Arg(0)->Arg(1)->ArgName("wheel_rays")->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepLevel)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("wheel_rays")
+    ->UseManualTime()
+    ->Iterations(tf::bench::Iterations(2000))
+    ->Unit(benchmark::kMicrosecond);
 
 // The sweeps game code makes: short (a wheel-sized probe) and long (a missile's look-ahead).
 void SphereCastCost(benchmark::State& state) {

@@ -2,6 +2,7 @@
 // xvfb-run -a -s "-screen 0 1280x720x24"), and particle simulation cost.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
 #include "DemoScene.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ParticlePresets.h"
@@ -32,7 +33,12 @@ void BM_DemoSceneFrame(benchmark::State& state) {
   tf::RenderSettings::Reset();
 }
 // Argument: dynamic resolution off (the level's fixed scale) or on.
-BENCHMARK(BM_DemoSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+BENCHMARK(BM_DemoSceneFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(tf::bench::MinTime(5.0));
 
 void BM_RainSimulation(benchmark::State& state) {
   tf::Engine engine;

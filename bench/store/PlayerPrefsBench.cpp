@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchSmoke.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace tf {
@@ -66,14 +67,14 @@ void BM_WriteCommitted(benchmark::State& state) { TimedWrites(state, 1); }
 BENCHMARK(BM_WriteCommitted)->Unit(benchmark::kMicrosecond);
 
 void BM_TenThousandWrites(benchmark::State& state) { TimedWrites(state, 10000); }
-BENCHMARK(BM_TenThousandWrites)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TenThousandWrites)->Unit(benchmark::kMillisecond)->Iterations(tf::bench::Iterations(1));
 
 // Pauses let checkpoints catch up, so the log restarts: the write that restarts
 // it pays SQLite's sync of the new log header.
 void BM_TenThousandWritesWithPauses(benchmark::State& state) {
   TimedWrites(state, 10000, std::chrono::milliseconds(5));
 }
-BENCHMARK(BM_TenThousandWritesWithPauses)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TenThousandWritesWithPauses)->Unit(benchmark::kMillisecond)->Iterations(tf::bench::Iterations(1));
 
 void BM_Read(benchmark::State& state) {
   StoreOnDisk store;

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/vehicle/AIDriver.h"
@@ -54,7 +55,7 @@ void BM_RaceStep(benchmark::State& state) {
   state.counters["props"] = static_cast<double>(track.props.size());
   state.counters["triggers"] = static_cast<double>(track.triggers.size());
 }
-BENCHMARK(BM_RaceStep)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceStep)->Iterations(tf::bench::Iterations(3000))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tf

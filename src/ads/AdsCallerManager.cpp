@@ -283,7 +283,7 @@ void AdsCallerManager::GrantReward() {
   const int carUnlock = PlayerPrefs::GetInt("AdCarUnlockReward");
   const bool inMenu = SceneManager::activeSceneIndex() == 1;
   if (inMenu && modeUnlock != 1 && carUnlock != 1) {
-    PlayerPrefs::SetInt("ScoreDB", PlayerPrefs::GetInt("ScoreDB") + 1000);
+    PlayerPrefs::AddInt("ScoreDB", 1000);
     CreditCoinReward();
   } else if (modeUnlock == 1) {
     PlayerPrefs::SetInt("UnlockModeReward", 1);
@@ -298,7 +298,7 @@ void AdsCallerManager::GrantReward() {
 
 void AdsCallerManager::CreditCoinReward() {
   if (rewardcount <= 0) return;
-  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") + rewardcount);
+  PlayerPrefs::AddInt("cash", rewardcount);
   rewardcount = 0;
 }
 

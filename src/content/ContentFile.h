@@ -1,9 +1,13 @@
-// Reads one JSON content file. A missing file or bad JSON becomes one error
-// naming the file (with line and column for syntax errors) and a null result.
+// Reads one JSON content file. A missing, oversized or special file, or bad
+// JSON (a syntax error, a number beyond the range of a double, nesting too
+// deep) becomes one error naming the file, the field being read and the line
+// and column, and a null result. Nothing here throws.
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +15,11 @@
 
 namespace tf {
 
+// Far above any real content file (the largest is about 12 KB), far below what hurts.
+inline constexpr std::uintmax_t kMaxContentFileBytes = 1 << 20;
+
 std::optional<nlohmann::json> ReadContentFile(const std::filesystem::path& path, ContentErrors& errors);
+// The same for text already in memory (fuzzing, tests).
+std::optional<nlohmann::json> ParseContentText(const std::string& text, ContentErrors& errors);
 
 }  // namespace tf

@@ -59,6 +59,11 @@ const LevelContent* ContentLibrary::level(int n) const {
   return levels_[static_cast<size_t>(n)].get();
 }
 
+std::string ContentLibrary::levelProblem(int n) const {
+  if (n < 0 || n >= static_cast<int>(levelProblems_.size())) return "there is no level " + std::to_string(n);
+  return levelProblems_[static_cast<size_t>(n)];
+}
+
 void ContentLibrary::LoadCatalogs(const std::filesystem::path& dataDir) {
   LoadCatalog(dataDir, label_, "vehicles.json", errors_, vehicles_, ReadVehicleCatalog);
   LoadCatalog(dataDir, label_, "weapons.json", errors_, weapons_, ReadWeaponCatalog);
@@ -73,11 +78,13 @@ void ContentLibrary::LoadLevels(const std::filesystem::path& dataDir) {
   for (int n = 0; n < kLevelCount; ++n) {
     const std::string name = "levels/level_" + TwoDigits(n) + ".json";
     ContentErrors errors(errors_, label_ + "/" + name);
+    const size_t before = errors_.size();
     std::unique_ptr<LevelContent> level;
     if (auto json = ReadContentFile(dataDir / name, errors)) {
       level = std::make_unique<LevelContent>(ReadLevel(*json, errors));
       CheckLevel(*level, n, limits, errors);
     }
+    levelProblems_.push_back(errors_.size() > before ? errors_[before] : std::string());
     all.push_back(level.get());
     levels_.push_back(std::move(level));
   }

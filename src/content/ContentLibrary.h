@@ -25,6 +25,9 @@ class ContentLibrary {
   const std::vector<std::string>& errors() const { return errors_; }
   // Level n (0..51), or null when its file is missing or not JSON.
   const LevelContent* level(int n) const;
+  // The first problem the reader or the check found in level n's file, "" when
+  // it has none. A level with a problem must not be built or played.
+  std::string levelProblem(int n) const;
   const std::vector<StuntLevel>& stuntLevels() const { return stuntLevels_; }
   const VehicleCatalog& vehicles() const { return vehicles_; }
   const WeaponCatalog& weapons() const { return weapons_; }
@@ -39,6 +42,7 @@ class ContentLibrary {
   std::string label_;  // how the data folder is named in messages, e.g. "data"
   std::vector<std::string> errors_;
   std::vector<std::unique_ptr<LevelContent>> levels_;
+  std::vector<std::string> levelProblems_;
   std::vector<StuntLevel> stuntLevels_;
   VehicleCatalog vehicles_;
   WeaponCatalog weapons_;

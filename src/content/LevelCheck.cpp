@@ -319,6 +319,7 @@ void CheckLevel(const LevelContent& l, int n, const LevelLimits& limits, Content
   }
   const LevelKind kind = CheckKind(l, n, errors);
   CheckKindNumbers(l, kind, errors);
+  if (!CheckRouteSpan(l.track.points, l.track.closed, "track.points", errors)) return;
   const Route route(l.track.points, l.track.closed);
   CheckDrivableRoute(l.track.points, route, l.track.width + 2 * l.track.shoulder, "track.points", errors);
   if (route.empty()) return;

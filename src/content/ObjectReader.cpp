@@ -49,6 +49,20 @@ const nlohmann::json* ObjectReader::Field(const std::string& key, bool required)
   return &*it;
 }
 
+const nlohmann::json* ObjectReader::Array(const std::string& key, bool required, const char* expected) {
+  const nlohmann::json* v = Field(key, required);
+  if (!v) return nullptr;
+  if (!v->is_array()) {
+    Error(key, expected);
+    return nullptr;
+  }
+  if (v->size() > kMaxEntries) {
+    Error(key, "has " + std::to_string(v->size()) + " entries (at most " + std::to_string(kMaxEntries) + ")");
+    return nullptr;
+  }
+  return v;
+}
+
 int ObjectReader::Int(const std::string& key, int lo, int hi) {
   const nlohmann::json* v = Field(key, true);
   return v ? IntOr(key, lo, lo, hi) : lo;
@@ -144,19 +158,15 @@ std::vector<ObjectReader> ObjectReader::Objects(const std::string& key, size_t m
   const nlohmann::json* v = Field(key, true);
   if (!v) return {};
   std::vector<ObjectReader> items = ObjectsOr(key);
-  if (v->is_array() && items.size() < minCount)
+  if (v->is_array() && v->size() <= kMaxEntries && items.size() < minCount)
     Error(key, "needs at least " + std::to_string(minCount) + " entries, has " + std::to_string(items.size()));
   return items;
 }
 
 std::vector<ObjectReader> ObjectReader::ObjectsOr(const std::string& key) {
-  const nlohmann::json* v = Field(key, false);
+  const nlohmann::json* v = Array(key, false, "expected an array");
   std::vector<ObjectReader> items;
   if (!v) return items;
-  if (!v->is_array()) {
-    Error(key, "expected an array");
-    return items;
-  }
   for (size_t i = 0; i < v->size(); ++i)
     items.emplace_back((*v)[i], PathOf(key) + "[" + std::to_string(i) + "]", *errors_);
   return items;
@@ -165,19 +175,16 @@ std::vector<ObjectReader> ObjectReader::ObjectsOr(const std::string& key) {
 std::vector<double> ObjectReader::Numbers(const std::string& key, size_t minCount, double lo, double hi) {
   if (!Field(key, true)) return {};
   std::vector<double> out = NumbersOr(key, lo, hi);
-  if (value_->at(key).is_array() && out.size() < minCount)
+  const nlohmann::json& array = value_->at(key);
+  if (array.is_array() && array.size() <= kMaxEntries && out.size() < minCount)
     Error(key, "needs at least " + std::to_string(minCount) + " entries, has " + std::to_string(out.size()));
   return out;
 }
 
 std::vector<double> ObjectReader::NumbersOr(const std::string& key, double lo, double hi) {
-  const nlohmann::json* v = Field(key, false);
+  const nlohmann::json* v = Array(key, false, "expected an array of numbers");
   std::vector<double> out;
   if (!v) return out;
-  if (!v->is_array()) {
-    Error(key, "expected an array of numbers");
-    return out;
-  }
   for (size_t i = 0; i < v->size(); ++i) {
     const nlohmann::json& e = (*v)[i];
     const std::string at = key + "[" + std::to_string(i) + "]";
@@ -186,7 +193,10 @@ std::vector<double> ObjectReader::NumbersOr(const std::string& key, double lo, d
       continue;
     }
     const double n = e.get<double>();
-    if (!(n >= lo && n <= hi)) Error(at, "value " + Show(n) + " outside " + RangeText(lo, hi));
+    if (!(n >= lo && n <= hi)) {
+      Error(at, "value " + Show(n) + " outside " + RangeText(lo, hi));
+      continue;
+    }
     out.push_back(n);
   }
   return out;
@@ -194,13 +204,9 @@ std::vector<double> ObjectReader::NumbersOr(const std::string& key, double lo, d
 
 std::vector<std::vector<double>> ObjectReader::Tuples(const std::string& key, size_t width,
                                                       size_t minCount, double lo, double hi) {
-  const nlohmann::json* v = Field(key, true);
+  const nlohmann::json* v = Array(key, true, "expected an array");
   std::vector<std::vector<double>> out;
   if (!v) return out;
-  if (!v->is_array()) {
-    Error(key, "expected an array");
-    return out;
-  }
   for (size_t i = 0; i < v->size(); ++i) {
     const nlohmann::json& e = (*v)[i];
     const std::string at = key + "[" + std::to_string(i) + "]";
@@ -212,8 +218,10 @@ std::vector<std::vector<double>> ObjectReader::Tuples(const std::string& key, si
     }
     std::vector<double> row;
     for (const nlohmann::json& x : e) row.push_back(x.get<double>());
-    if (std::any_of(row.begin(), row.end(), [&](double n) { return !(n >= lo && n <= hi); }))
+    if (std::any_of(row.begin(), row.end(), [&](double n) { return !(n >= lo && n <= hi); })) {
       Error(at, "coordinate outside " + RangeText(lo, hi));
+      continue;
+    }
     out.push_back(row);
   }
   if (out.size() < minCount)
@@ -222,13 +230,9 @@ std::vector<std::vector<double>> ObjectReader::Tuples(const std::string& key, si
 }
 
 std::vector<int> ObjectReader::IntsOr(const std::string& key, int lo, int hi) {
-  const nlohmann::json* v = Field(key, false);
+  const nlohmann::json* v = Array(key, false, "expected an array of whole numbers");
   std::vector<int> out;
   if (!v) return out;
-  if (!v->is_array()) {
-    Error(key, "expected an array of whole numbers");
-    return out;
-  }
   for (size_t i = 0; i < v->size(); ++i) {
     const nlohmann::json& e = (*v)[i];
     const std::string at = key + "[" + std::to_string(i) + "]";

@@ -1,7 +1,9 @@
 // Reads the fields of one JSON object with range checks. Every problem (a
 // missing field, a wrong type, a value out of range, a field nobody reads) goes
 // to ContentErrors with the field's full path, and the reader hands back a
-// fallback so that parsing goes on and later errors are found too.
+// fallback so that parsing goes on and later errors are found too. A value out
+// of range is never handed on: later checks and builders only see values
+// inside the ranges asked for.
 #pragma once
 
 #include <initializer_list>
@@ -18,6 +20,10 @@ namespace tf {
 
 class ObjectReader {
  public:
+  // Any array may hold at most this many entries; a longer one is reported and
+  // read as empty, before anything is built from it.
+  static constexpr size_t kMaxEntries = 5000;
+
   // Reports an error when value is not an object (the reader then reads nothing).
   ObjectReader(const nlohmann::json& value, std::string path, ContentErrors& errors);
 
@@ -56,6 +62,8 @@ class ObjectReader {
 
  private:
   const nlohmann::json* Field(const std::string& key, bool required);
+  // The array at key, or null (with an error) when it is not one or too long.
+  const nlohmann::json* Array(const std::string& key, bool required, const char* expected);
   void Error(const std::string& key, const std::string& message) const;
 
   const nlohmann::json* value_;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tf {
 namespace {
@@ -59,31 +63,56 @@ RouteSpotMeasure SteepestGrade(const Route& route, double window) {
 
 Overlap FindSelfOverlap(const Route& route, double clearance) {
   Overlap result;
-  if (route.empty()) return result;
+  if (route.empty() || !(clearance > 0)) return result;
   // Coarser samples are enough: a crossing passes within one step of itself.
   const double step = std::max(1.0, clearance / 4);
   const double len = route.length();
-  std::vector<glm::dvec3> pts;
+  std::vector<glm::dvec2> pts;
   std::vector<double> dist;
   for (double d = 0; d < len; d += step) {
-    pts.push_back(route.PointAt(d));
+    const glm::dvec3 p = route.PointAt(d);
+    pts.emplace_back(p.x, p.z);
     dist.push_back(d);
   }
   // Closer than this along the route is the same stretch of road, not an overlap
   // (a hairpin's two legs are about pi radii apart along the route).
   const double minSeparation = 3.0 * clearance;
-  double best = clearance;
+  // Grid cells as wide as the clearance: any pair closer than that lies in
+  // neighbouring cells, so each sample meets only its neighbours.
+  std::unordered_map<std::int64_t, std::vector<size_t>> cells;
+  const auto cellOf = [&](const glm::dvec2& p) {
+    return glm::i64vec2(static_cast<std::int64_t>(std::floor(p.x / clearance)),
+                        static_cast<std::int64_t>(std::floor(p.y / clearance)));
+  };
+  const auto keyOf = [](std::int64_t cx, std::int64_t cz) { return (cx << 32) ^ (cz & 0xffffffff); };
   for (size_t i = 0; i < pts.size(); ++i) {
-    for (size_t j = i + 1; j < pts.size(); ++j) {
-      double sep = dist[j] - dist[i];
-      if (route.closed()) sep = std::min(sep, len - sep);
-      if (sep < minSeparation) continue;
-      const double gap = glm::length(glm::dvec2(pts[j].x - pts[i].x, pts[j].z - pts[i].z));
-      if (gap < best) {
-        best = gap;
-        result = {true, dist[i], dist[j], gap};
+    const glm::i64vec2 c = cellOf(pts[i]);
+    cells[keyOf(c.x, c.y)].push_back(i);
+  }
+  double best = clearance;
+  size_t bestI = 0, bestJ = 0;
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const glm::i64vec2 c = cellOf(pts[i]);
+    for (std::int64_t dz = -1; dz <= 1; ++dz)
+      for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        auto cell = cells.find(keyOf(c.x + dx, c.y + dz));
+        if (cell == cells.end()) continue;
+        for (size_t j : cell->second) {
+          if (j <= i) continue;
+          double sep = dist[j] - dist[i];
+          if (route.closed()) sep = std::min(sep, len - sep);
+          if (sep < minSeparation) continue;
+          const double gap = glm::length(pts[j] - pts[i]);
+          // Ties go to the earliest pair along the route, as a scan in order would find.
+          const bool earlier = result.found && gap == best && std::pair(i, j) < std::pair(bestI, bestJ);
+          if (gap < best || earlier) {
+            best = gap;
+            bestI = i;
+            bestJ = j;
+            result = {true, dist[i], dist[j], gap};
+          }
+        }
       }
-    }
   }
   return result;
 }

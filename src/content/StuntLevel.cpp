@@ -71,6 +71,7 @@ nlohmann::ordered_json WriteStuntLevel(const StuntLevel& s) {
 
 void CheckStuntLevel(const StuntLevel& s, ContentErrors& errors) {
   if (s.racePrice <= 0) errors.Add("racePrice", "a stunt level pays a price above 0");
+  if (!CheckRouteSpan(s.points, false, "course.points", errors)) return;
   const Route route(s.points, false);
   CheckDrivableRoute(s.points, route, s.width + 2 * s.shoulder, "course.points", errors);
   if (route.empty()) return;

@@ -1,6 +1,7 @@
 #include "gameplay/GManger.h"
 
 #include <algorithm>
+#include <set>
 #include <type_traits>
 
 #include "ads/AdsCallerManager.h"
@@ -11,7 +12,6 @@
 #include "gameplay/LevelProgress.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -21,6 +21,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RainEffect.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -32,6 +33,9 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CannotStartNotice.h"
+#include "presentation/Languages.h"
+#include "presentation/Localization.h"
 #include "tracking/CarPositioning.h"
 #include "tracking/LapTimeManager.h"
 #include "vehicles/EnemyRace_Manager.h"
@@ -135,9 +139,8 @@ void GManger::Start() {
 }
 
 void GManger::ReturnToMenuAfterBadChoice(const std::string& why) {
-  Log("DeathRace_Final: " + why + "; back to the menu");
   currentvehicle = nullptr;
-  SceneManager::LoadScene(kMenuScene);
+  CannotStartNotice::Show(why, kMenuScene);
 }
 
 void GManger::SpawnTrucks() {
@@ -146,6 +149,10 @@ void GManger::SpawnTrucks() {
   if (!level) {
     ReturnToMenuAfterBadChoice("stored currentlevel " + std::to_string(currentlevel) + " is not a level (0 to " +
                                std::to_string(static_cast<int>(Levels.size()) - 1) + ")");
+    return;
+  }
+  if (!level->contentProblem.empty()) {
+    ReturnToMenuAfterBadChoice("level " + std::to_string(currentlevel) + " could not start: " + level->contentProblem);
     return;
   }
   Levels[static_cast<size_t>(currentlevel)]->SetActive(true);
@@ -165,6 +172,7 @@ void GManger::SpawnTrucks() {
 std::string GManger::RaceLineUpProblem(const LevelData& level) const {
   const std::string race = PlayerPrefs::GetString("Race");
   // Combat trucks come with the weapons; until then only race levels play.
+  if (race == "combatlevel") return "the combat trucks and their weapons are not in this version yet";
   if (race != "racelevel") return "stored Race \"" + race + "\" selects no truck";
   const int n = level.TotalEnemies;
   const std::string name = "level " + std::to_string(currentlevel);
@@ -328,7 +336,7 @@ void GManger::checkleveltype() {
   if (!level) return;
   auto racePlayerPanel = [this] {
     Show(PlayerUI, true);
-    if (racemanager) SetLabel(playerName, racemanager->playerName);
+    ShowPlayerName(playerName);
   };
   auto clockOn = [this] {
     if (lapTime_manager) lapTime_manager->activeTimer = true;
@@ -397,6 +405,15 @@ void GManger::DefaultControllerSet() {
   Startcam = true;
 }
 
+void GManger::ShowPlayerName(const Ref<Text>& label) const {
+  if (!label || !racemanager) return;
+  // A new player has no name yet: the HUD and the result show a default one.
+  if (racemanager->playerName.empty())
+    Localization::Show(*label, "race_default_name", "");
+  else
+    Localization::Show(*label, std::vector<std::string>(Languages::kCount, racemanager->playerName));
+}
+
 void GManger::RankPositions() {
   PlayerPositionPanel panel;
   panel.playerUi_Value = playerUi_Value.get();
@@ -408,6 +425,7 @@ void GManger::RankPositions() {
 // ---------------------------------------------------------------- results
 
 Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> vehicle, std::string Finaltime) {
+  if (vehicle && vehicle->name() == kPlayerTruckName) PlaceTrailFinish();
   co_await WaitForSeconds{3.0f};
   finalPositions.push_back(pos);
   playerNames.push_back(playername);
@@ -440,10 +458,24 @@ Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> veh
   if (!RaceChosen() || !level) co_return;
   const int place = position();
   if (place < 1) co_return;
-  ShowRaceResult(*level, place == 1);
+  ShowRaceResult(*level, place == 1, Finaltime);
+  if (!IsLevelUnlocked(currentlevel + 1)) Show(nextRacebutton, false);
 }
 
-void GManger::ShowRaceResult(LevelData& level, bool won) {
+void GManger::PlaceTrailFinish() {
+  LevelData* level = CurrentLevelData();
+  if (!level || level->Kind() != LevelKind::Trail || !racemanager || !racemanager->carPos) return;
+  CarPositioning& record = *racemanager->carPos;
+  if (record.place > 0) return;  // placed at the first hand-over
+  // Only computer trucks have reported so far; one that reported twice counts once.
+  const std::set<std::string> ahead(playerNames.begin(), playerNames.end());
+  record.place = static_cast<int>(ahead.size()) + 1;
+  record.position = std::min(record.place, 4);
+}
+
+void GManger::ShowRaceResult(LevelData& level, bool won, const std::string& finalTime) {
+  // The counter, the first-result flags and the cash are one reward.
+  PrefsTransaction keep;
   if (won) {
     EventGroup group;
     if (RaiseRaceCounter(currentlevel, group)) SendClearEvents(group, currentlevel);
@@ -451,9 +483,12 @@ void GManger::ShowRaceResult(LevelData& level, bool won) {
     EventGroup group;
     if (RaceFailGroup(currentlevel, group)) SendFailEvents(group, currentlevel);
   }
-  SetLabel(playerPositionTxt, won ? "1ST" : "");
-  if (racemanager) SetLabel(playernamefinal, racemanager->playerName);
-  if (!MinuteBox.empty() && lapTime_manager) SetLabel(MinuteBox[0], lapTime_manager->rawfinal);
+  if (won && playerPositionTxt)
+    Localization::Show(*playerPositionTxt, "race_first_place", "");
+  else
+    SetLabel(playerPositionTxt, "");
+  ShowPlayerName(playernamefinal);
+  if (!MinuteBox.empty()) SetLabel(MinuteBox[0], finalTime);
   const Reward reward = RaceReward(level.racePrice, won ? 1 : 2);
   CheckRaceCashPrice(reward.levelPrice, reward.skill);
   if (!won) Show(nextRacebutton, false);
@@ -472,11 +507,7 @@ void GManger::FreezeEnemyPosRaceMode() {
     if (!truck) continue;
     if (auto* enemy = truck->GetComponent<EnemyRace_Manager>(); enemy && enemy->Rc_Controller)
       enemy->Rc_Controller->SetEnabled(false);
-    if (auto* body = truck->GetComponent<Rigidbody>()) {
-      body->SetConstraints(RigidbodyConstraints::FreezePosition);
-      // Frozen axes keep the speed they had; a frozen truck must stand.
-      body->SetVelocity(glm::vec3(0.0f));
-    }
+    if (auto* body = truck->GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::FreezePosition);
   }
 }
 
@@ -488,15 +519,16 @@ void GManger::CheckRaceCashPrice(int lvl, int skill) {
 }
 
 void GManger::CheckCash() {
-  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") + totalmoney);
+  PlayerPrefs::AddInt("cash", totalmoney);
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(cash, true);
 }
 
 void GManger::UnlockTruck() {
   if (PlayerPrefs::GetString("car1") == "unlock" || PlayerPrefs::GetInt("cash") < 3500) return;
-  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") - 3500);
-  PlayerPrefs::SetInt("selectedRaceCar", PlayerPrefs::GetInt("selectedRaceCar") + 1);
+  PrefsTransaction purchase;
+  PlayerPrefs::AddInt("cash", -3500);
+  PlayerPrefs::AddInt("selectedRaceCar", 1);
   PlayerPrefs::SetString("car1", "unlock");
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(unlock_2Racecar, true);
@@ -524,6 +556,11 @@ void GManger::missionFailed() {
 }
 
 void GManger::NextLevel() {
+  if (!IsLevelUnlocked(currentlevel + 1)) {
+    Log("DeathRace_Final: level " + std::to_string(currentlevel + 1) + " is locked; back to the menu");
+    MainMenu(kMenuScene);
+    return;
+  }
   Show(splashScreen, true);
   if (BigDevice()) {
     PlayerPrefs::SetInt("LvlCompleteAdCallDB", 1);

@@ -241,7 +241,12 @@ class GManger final : public Component, public TrackingLevelManager, public Race
  private:
   void FollowNitroDistance();
   void RankPositions();
-  void ShowRaceResult(LevelData& level, bool won);
+  // A trail race shows no live positions: at the finish the player is placed
+  // by the order of arrival, behind every computer truck already over the line
+  // (first when there are none).
+  void PlaceTrailFinish();
+  void ShowPlayerName(const Ref<Text>& label) const;
+  void ShowRaceResult(LevelData& level, bool won, const std::string& finalTime);
   // Why the stored choices cannot be played on this level's record, or "".
   std::string RaceLineUpProblem(const LevelData& level) const;
   void SpawnRaceOpponent(const LevelData& level, int i);

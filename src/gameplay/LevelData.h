@@ -6,6 +6,7 @@
 // manager only reads it (LevelKind says which kind the flags make).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "content/LevelKind.h"
@@ -34,6 +35,7 @@ class LevelData final : public Component {
   int checkpointtime = 0;       // s added to the countdown per checkpoint
   int checkpointstarttime = 0;  // s on the countdown at the start
   int survivallevelTime = 0;    // s of the first survival stage
+  std::string contentProblem;   // why the level file was rejected ("" when it plays); no track is built then
   Transform* camref = nullptr;
   Transform* playerspawnPoint = nullptr;
   std::vector<GameObject*> playerposSystem;

@@ -1,6 +1,7 @@
 #include "gameplay/LevelProgress.h"
 
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 
 namespace tf {
 namespace {
@@ -41,9 +42,23 @@ bool RaiseRaceCounter(int level, EventGroup& clearGroup) {
 
 void RaiseCombatCounter(int level, int levelCount) {
   if (level < 36 || level > 51) return;
+  PrefsTransaction group;
   RaiseCounter("Combatlevels", level - 35, level - 34);
   // The last level would unlock one past the end of the list.
-  if (level == levelCount - 1) PlayerPrefs::SetInt("Combatlevels", PlayerPrefs::GetInt("Combatlevels") - 1);
+  if (level == levelCount - 1) PlayerPrefs::AddInt("Combatlevels", -1);
+}
+
+bool IsLevelUnlocked(int level) {
+  struct Group {
+    int first, last;
+    const char* counterKey;
+  };
+  static constexpr Group kGroups[] = {
+      {1, 18, "RaceStartFinsih"}, {19, 28, "RaceLapsmode"}, {29, 35, "RaceCheckPointsmode"}, {36, 51, "Combatlevels"}};
+  if (level == 0) return true;
+  for (const Group& g : kGroups)
+    if (level >= g.first && level <= g.last) return level - g.first < PlayerPrefs::GetInt(g.counterKey, 1);
+  return false;
 }
 
 bool IsLastOfGroup(int level) { return level == 18 || level == 28 || level == 35 || level == 51; }

@@ -27,6 +27,10 @@ bool RaiseRaceCounter(int level, EventGroup& clearGroup);
 // `levelCount` levels.
 void RaiseCombatCounter(int level, int levelCount);
 
+// Whether the menu offers `level`: level 0 always; the k-th level (from 0) of
+// a group once its counter is above k, a counter never stored counting 1.
+bool IsLevelUnlocked(int level);
+
 // Levels after which there is no next level in the group.
 bool IsLastOfGroup(int level);
 

@@ -13,6 +13,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -38,6 +39,13 @@ constexpr float kTabDimmedAlpha = 0.3f;
 constexpr const char* kCounterKeys[] = {"RaceStartFinsih", "RaceLapsmode", "RaceCheckPointsmode", "Combatlevels",
                                         "stuntlevel"};
 
+// A level counter as stored, kept to a range that the unlock rules can add
+// up: no list is longer than kLongestCounter.
+int StoredCounter(const char* key) {
+  constexpr int kLongestCounter = 1000;
+  return std::clamp(PlayerPrefs::GetInt(key, 1), 0, kLongestCounter);
+}
+
 void Show(const Ref<GameObject>& object, bool visible) {
   if (object) object->SetActive(visible);
 }
@@ -62,6 +70,9 @@ void UnlockRange(const std::vector<Ref<Button>>& buttons, const std::vector<Ref<
 }  // namespace
 
 void MainMenuManager::Start() {
+  // The first-run grant and the defaults belong together: a kill at any
+  // moment leaves all of them stored or none.
+  PrefsTransaction group;
   BusyIndicator::Stop();
   VehicleSettings::Get().controllerType = VehicleSettings::ControllerType::Mobile;
   QualityCheckSettings();
@@ -100,7 +111,7 @@ void MainMenuManager::MainSetUp() {
 void MainMenuManager::GrantFirstRun() {
   PlayerPrefs::SetString("firsttimegamePlay", "poi");
   PlayerPrefs::SetString("location0", "true");
-  PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash") + kFirstRunCash);
+  PlayerPrefs::AddInt("cash", kFirstRunCash);
 }
 
 void MainMenuManager::FindAdManagers() {
@@ -176,11 +187,11 @@ void MainMenuManager::CheckRaceLevels_Vehicles() {
     for (const char* key : kCounterKeys) PlayerPrefs::SetInt(key, 1);
     PlayerPrefs::SetInt("GiveUnlockCarReward", 0);
   }
-  raceStartFinish = PlayerPrefs::GetInt("RaceStartFinsih", 1);
-  raceLapsMode = PlayerPrefs::GetInt("RaceLapsmode", 1);
-  raceCheckMode = PlayerPrefs::GetInt("RaceCheckPointsmode", 1);
-  combatmodelevels = PlayerPrefs::GetInt("Combatlevels", 1);
-  stuntlevels = PlayerPrefs::GetInt("stuntlevel", 1);
+  raceStartFinish = StoredCounter("RaceStartFinsih");
+  raceLapsMode = StoredCounter("RaceLapsmode");
+  raceCheckMode = StoredCounter("RaceCheckPointsmode");
+  combatmodelevels = StoredCounter("Combatlevels");
+  stuntlevels = StoredCounter("stuntlevel");
   checkRacelevel = raceStartFinish + raceLapsMode + raceCheckMode;
   // Reaching the second-to-last combat level opens the last one with it.
   if (combatmodelevels == static_cast<int>(combatmodes.size()) - 1) UnlockAll_Combatlevels();

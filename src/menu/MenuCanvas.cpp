@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/Localization.h"
@@ -54,6 +55,7 @@ void AddBackButton(GameObject& screen, MenuScreens& screens) {
   CreateIcon("icon", back->gameObject(), {{0, 0.5f}, {14, 0}, {52, 52}}, Icon::ArrowLeft);
   LocalizedLabel("label", back->gameObject(), {{0, 0.5f}, {70, 0}, {120, 60}}, 30, "menu_back");
   back->onClick.AddListener([&screens] { screens.Back(); });
+  KeyShortcut::BindBack(*back);
 }
 
 void BuildCashBar(GameObject& canvas, MainMenuManager& menu) {
@@ -99,13 +101,34 @@ Button* BuildModeLock(Button& card, const std::string& name, const ModeCard& mod
   return lock;
 }
 
+// The top of the menu leads out of the game only after a second press.
+GameObject& BuildQuitConfirmation(GameObject& screen, MainMenuManager& menu) {
+  GameObject* veil = CreateScreen("QuitConfirm", screen);
+  veil->AddComponent<Image>()->color = {0, 0, 0, 0.62f};
+  Image* panel = CreatePanel("QuitConfirmPanel", *veil, {kCentre, {0, 0}, {620, 300}}, kPanel);
+  GameObject& dialog = panel->gameObject();
+  LocalizedLabel("title", dialog, {kTop, {0, 36}, {560, 80}}, 46, "menu_quit_question");
+  Button* stay = CreateButton("QuitNo", dialog, {kBottom, {-145, -36}, {250, 90}}, kLocked);
+  LocalizedLabel("label", stay->gameObject(), {kCentre, {0, 0}, {230, 70}}, 34, "menu_quit_no");
+  stay->onClick.AddListener([veil] { veil->SetActive(false); });
+  KeyShortcut::BindBack(*stay);
+  Button* leave = CreateButton("QuitApp", dialog, {kBottom, {145, -36}, {250, 90}}, kAccent);
+  LocalizedLabel("label", leave->gameObject(), {kCentre, {0, 0}, {230, 70}}, 34, "menu_quit_yes");
+  leave->onClick.AddListener([&menu] { menu.QuitApp(); });
+  KeyShortcut::Bind(*leave, {Key::Return}, {GamepadButton::A});
+  veil->SetActive(false);
+  return *veil;
+}
+
 void BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRewardAd& reward, MenuScreens& screens) {
   GameObject* screen = CreateScreen("modesScreen", canvas);
   screens.modesScreen = screen;
   AddTitle(*screen, "menu_choose_mode");
-  Button* quit = CreateButton("QuitApp", *screen, {kTopLeft, {24, 20}, {80, 80}}, kPanel);
+  Button* quit = CreateButton("QuitButton", *screen, {kTopLeft, {24, 20}, {80, 80}}, kPanel);
   CreateIcon("icon", quit->gameObject(), {kCentre, {0, 0}, {44, 44}}, Icon::Close);
-  quit->onClick.AddListener([&menu] { menu.QuitApp(); });
+  GameObject& confirm = BuildQuitConfirmation(*screen, menu);
+  quit->onClick.AddListener([&confirm] { confirm.SetActive(true); });
+  KeyShortcut::BindBack(*quit);
 
   Button* race = BuildModeCard(*screen, {"RaceModeSelection", "menu_mode_race", "menu_mode_race_info", Icon::Play, -430});
   race->onClick.AddListener([&menu, &screens] {

@@ -21,7 +21,7 @@ constexpr LevelRange kRaceRanges[] = {{18, "RaceStartFinsih"}, {28, "RaceLapsmod
 constexpr int kFirstCombatLevel = 36;
 constexpr int kLastCombatLevel = 51;
 
-void Raise(const char* key) { PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + 1); }
+void Raise(const char* key) { PlayerPrefs::AddInt(key, 1); }
 
 // Centres `adButton` on `pressed`, shifted along x by `offsetX` canvas units.
 // The ad button sits directly under a canvas, anchored at its top left.

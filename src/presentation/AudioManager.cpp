@@ -1,6 +1,7 @@
 #include "presentation/AudioManager.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
@@ -13,6 +14,11 @@ constexpr float kStartVolume = 0.2f;
 
 void ShowSlider(const Ref<Slider>& slider, bool shown) {
   if (slider) slider->gameObject().SetActive(shown);
+}
+
+// The trucks' engines and effects follow the sound volume as the interface does.
+void SetEffectsVolume(float volume) {
+  if (AudioSystem* system = AudioSystem::Current()) system->SetBusVolume(AudioBus::Effects, volume);
 }
 
 }  // namespace
@@ -61,6 +67,7 @@ void AudioManager::ApplyVolumes() {
   if (musicsld) musicsld->SetValue(music);
   if (audioplay) audioplay->SetVolume(sound);
   if (audioeff) audioeff->SetVolume(sound);
+  SetEffectsVolume(sound);
   if (soundsld) soundsld->SetValue(sound);
 }
 
@@ -72,6 +79,7 @@ void AudioManager::Set_bgvolume(float vol) {
 
 void AudioManager::Set_Sound(float vol) {
   if (audioeff) audioeff->SetVolume(vol);
+  SetEffectsVolume(vol);
   if (!audioplay) return;
   audioplay->SetVolume(vol);
   PlayerPrefs::SetFloat("gamesound", audioplay->volume());

@@ -3,8 +3,9 @@
 // "musicon", inverted: 1 = off) and volumes ("gamesound", "gamemusic") to
 // them and to the settings widgets, and offers the volume and click
 // operations the sliders and buttons are bound to. Every start stores both
-// volumes as 0.2. The managers store the toggles themselves and change
-// soundcheck; effects play only while soundcheck is set.
+// volumes as 0.2. The sound volume also sets the mixer's engines-and-effects
+// bus, so the trucks follow it. The managers store the toggles themselves
+// and change soundcheck; effects play only while soundcheck is set.
 #pragma once
 
 #include <memory>

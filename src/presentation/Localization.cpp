@@ -28,6 +28,12 @@ void Localization::Show(GameObject& object, TextLabel& label, const std::vector<
   Apply(label, ShapingOn(object), texts);
 }
 
+std::vector<std::string> Localization::WithTail(std::string_view labelId, const std::string& tail) {
+  std::vector<std::string> texts = TextCatalog::Shared().Get(labelId);
+  for (std::string& text : texts) text += tail;
+  return texts;
+}
+
 void Localization::Apply(TextLabel& label, LocalizeText& shaping, const std::vector<std::string>& texts) {
   const int language = Languages::current();
   if (language >= static_cast<int>(texts.size())) {

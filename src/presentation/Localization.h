@@ -8,7 +8,8 @@
 // Scene builders: `Localization::Attach(*label, "label_id")` adds the
 // shaping component and a Localization holding that id's texts from
 // data/texts/*.json. Changing texts (alerts, status lines) use
-// `Localization::Show(*label, texts)` with the same rule.
+// `Localization::Show(*label, texts)` or `Show(*label, "label_id", tail)` with
+// the same rule.
 #pragma once
 
 #include <concepts>
@@ -39,6 +40,14 @@ class Localization : public Component {
     Show(label.gameObject(), label, texts);
   }
 
+  // The same for a catalog label id whose texts lead a changing part
+  // ("Laps:" + "2/3"): each language's text of `labelId` followed by `tail`.
+  template <class Label>
+    requires std::derived_from<Label, Component> && std::derived_from<Label, TextLabel>
+  static void Show(Label& label, std::string_view labelId, const std::string& tail) {
+    Show(label.gameObject(), label, WithTail(labelId, tail));
+  }
+
   // Makes `label` a localized label showing `labelId` of the shared text
   // catalog; returns the new component.
   template <class Label>
@@ -49,6 +58,7 @@ class Localization : public Component {
 
  private:
   static void Show(GameObject& object, TextLabel& label, const std::vector<std::string>& texts);
+  static std::vector<std::string> WithTail(std::string_view labelId, const std::string& tail);
   static void Apply(TextLabel& label, LocalizeText& shaping, const std::vector<std::string>& texts);
   static Localization& Attach(GameObject& object, TextLabel& label, std::string_view labelId);
 };

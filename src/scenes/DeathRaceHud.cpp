@@ -6,10 +6,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/MobileControls.h"
+#include "presentation/Localization.h"
 #include "scenes/DeathRaceSteeringLayout.h"
 #include "scenes/DeathRaceSteeringWheel.h"
 #include "scenes/DeathRaceWidgets.h"
@@ -40,7 +42,7 @@ void BuildPlayerPanel(GameObject& hud, GManger& gm) {
   Text* name = CreateCaption("playerName", ui, {{0, 0}, {104, 12}, {150, 36}}, "", 26);
   name->horizontalAlign = HorizontalAlign::Left;
   gm.playerName = name;
-  CreateCaption("PositionCaption", ui, {{0, 1}, {104, -12}, {150, 30}}, "POSITION", 20, menu_colours::kMutedText)
+  CreateLocalizedCaption("PositionCaption", ui, {{0, 1}, {104, -12}, {150, 30}}, "race_position", 20, menu_colours::kMutedText)
       ->horizontalAlign = HorizontalAlign::Left;
   Text* position = CreateCaption("playerUi_Value", ui, {{1, 0.5f}, {-14, 0}, {100, 80}}, "", 52, kGold);
   position->horizontalAlign = HorizontalAlign::Right;
@@ -80,7 +82,7 @@ void BuildClocks(GameObject& hud, LapTimeManager& timer) {
   timer.rawtime = CreateCaption("rawtime", clock, {kTop, {0, 6}, {280, 50}}, "00:00", 44);
   GameObject* lap = CreateRect("gameTimer", clock, {kTop, {0, 58}, {280, 34}});
   timer.gameTimer = lap;
-  CreateCaption("LapCaption", *lap, {{0, 0.5f}, {10, 0}, {70, 30}}, "LAP", 22, menu_colours::kMutedText);
+  CreateLocalizedCaption("LapCaption", *lap, {{0, 0.5f}, {10, 0}, {70, 30}}, "race_lap", 22, menu_colours::kMutedText);
   // Minutes, seconds and tenths read as one "00:00.0" though they are three labels.
   auto box = [&](const char* name, float x, float width, const char* text, HorizontalAlign align) {
     Text* label = CreateCaption(name, *lap, {{0, 0.5f}, {x, 0}, {width, 32}}, text, 28);
@@ -91,7 +93,8 @@ void BuildClocks(GameObject& hud, LapTimeManager& timer) {
   timer.MinuteBox = box("MinuteBox", 96, 60, "00:", HorizontalAlign::Right);
   timer.SecondBox = box("SecondBox", 156, 46, "00.", HorizontalAlign::Left);
   timer.MilliBox = box("MilliBox", 202, 40, "0", HorizontalAlign::Left);
-  timer.bestTimeUi = PillLabel("bestTimeUi", hud, {kTop, {-70, 120}, {120, 40}}, "BEST", 22);
+  timer.bestTimeUi = PillLabel("bestTimeUi", hud, {kTop, {-70, 120}, {120, 40}}, "", 22);
+  Localization::Attach(*timer.bestTimeUi, "race_best");
   timer.bestTime = PillLabel("bestTime", hud, {kTop, {66, 120}, {140, 40}}, "--:--", 26);
   timer.bestTimeUi->gameObject().SetActive(false);
   timer.bestTime->gameObject().SetActive(false);
@@ -102,8 +105,9 @@ void BuildNitro(GameObject& hud, GManger& gm) {
   gm.Nospnl = panel;
   Button* nitro = CreateIconButton("Nos", *panel, {kTop, {0, 30}, {120, 120}}, Icon::Nitro, kNitro);
   nitro->onClick.AddListener([&gm] { gm.Onnitro(); });
+  KeyShortcut::Bind(*nitro, {Key::LeftShift, Key::RightShift, Key::N}, {GamepadButton::A});
   gm.Nos = nitro;
-  Text* ready = CreateCaption("Nostexttag", *panel, {kTop, {0, 0}, {170, 28}}, "NITRO", 22, kNitro);
+  Text* ready = CreateLocalizedCaption("Nostexttag", *panel, {kTop, {0, 0}, {170, 28}}, "race_nitro", 22, kNitro);
   gm.Nostexttag = &ready->gameObject();
   Slider* gauge = CreateSlider("carNos", *panel, {kTop, {0, 162}, {150, 22}}, kNitro, false);
   gauge->minValue = 0;
@@ -116,13 +120,16 @@ void BuildNitro(GameObject& hud, GManger& gm) {
 void BuildCornerButtons(GameObject& hud, GManger& gm) {
   Button* pause = CreateIconButton("PauseGame", hud, {kTopRight, {-20, 20}, {92, 92}}, Icon::Pause, kHudPanel);
   pause->onClick.AddListener([&gm] { gm.PauseGame(); });
-  Button* reset = CreateTextButton("CarResetBtn", hud, {kTopRight, {-20, 126}, {92, 92}}, "RESET", kHudPanel, 22);
+  // Not the gamepad's B: it is the handbrake.
+  KeyShortcut::Bind(*pause, {Key::P, Key::Escape}, {GamepadButton::Start, GamepadButton::Back});
+  Button* reset = CreateTextButton("CarResetBtn", hud, {kTopRight, {-20, 126}, {92, 92}}, "race_reset", kHudPanel, 22);
   reset->onClick.AddListener([&gm] { gm.CarResetBtn(); });
+  KeyShortcut::Bind(*reset, {Key::R}, {GamepadButton::Y});
 }
 
 void BuildNotices(GameObject& hud, GManger& gm) {
   Image* finalLap = CreatePanel("Finallapcheck", hud, {kTop, {0, 160}, {320, 64}}, menu_colours::kAccent);
-  CreateCaption("FinalLapText", finalLap->gameObject(), {kCentre, {0, 0}, {300, 56}}, "FINAL LAP!", 36);
+  CreateLocalizedCaption("FinalLapText", finalLap->gameObject(), {kCentre, {0, 0}, {300, 56}}, "race_final_lap", 36);
   gm.Finallapcheck = Hidden(&finalLap->gameObject());
   gm.alertmsg = CreateCaption("alertmsg", hud, {kTop, {0, 236}, {640, 44}}, "", 30, kGold);
   // The effects a nitro boost shows on screen: streaks at the edges and a blue glow.
@@ -135,12 +142,12 @@ void BuildNotices(GameObject& hud, GManger& gm) {
 }
 
 void BuildCountdown(GameObject& hud, GManger& gm) {
-  const char* beats[] = {"READY", "SET", "GO!"};
+  const char* beats[] = {"race_ready", "race_set", "race_go"};
   const glm::vec4 colours[] = {kWarning, kGold, kGas};
   for (int i = 0; i < 3; ++i) {
     const std::string name = "startcounter" + std::to_string(i);
     Image* picture = CreateIcon(name, hud, {kCentre, {0, -40}, {300, 300}}, Icon::Circle, colours[i]);
-    CreateCaption(name + "Text", picture->gameObject(), {kCentre, {0, 0}, {280, 120}}, beats[i], i == 2 ? 96 : 72,
+    CreateLocalizedCaption(name + "Text", picture->gameObject(), {kCentre, {0, 0}, {280, 120}}, beats[i], i == 2 ? 96 : 72,
                   {0.05f, 0.05f, 0.05f, 1});
     gm.startcounter.emplace_back(picture);
     picture->gameObject().SetActive(false);

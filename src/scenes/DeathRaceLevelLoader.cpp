@@ -41,6 +41,9 @@ void DeathRaceLevelLoader::Start() {
   const int played = PlayerPrefs::GetInt("currentlevel");
   const LevelContent* level = content->level(played);
   if (!level || played >= static_cast<int>(gm->Levels.size()) || !gm->Levels[static_cast<size_t>(played)]) return;
+  // A rejected level may hold anything the reader let through; the level
+  // manager turns back to the menu with the reason.
+  if (!content->levelProblem(played).empty()) return;
   GameObject& object = *gm->Levels[static_cast<size_t>(played)];
   const auto& locations = content->locations().locations;
   const auto at = static_cast<size_t>(level->location);

@@ -41,6 +41,7 @@ std::vector<Ref<GameObject>> BuildLevels(GameObject& root, const ContentLibrary&
       continue;
     }
     CopyRecord(*level, *record);
+    record->contentProblem = content.levelProblem(n);
   }
   return levels;
 }

@@ -58,15 +58,15 @@ void BuildCameras(GameObject& root, GManger& gm) {
 AudioManager& BuildAudio(GameObject& root, GManger& gm) {
   GameObject* object = GameObject::Create("AManager", &root.transform());
   auto* audio = object->AddComponent<AudioManager>();
-  audio->audioplay = BuildAudioSource(*object, "audioplay", false);
-  audio->audioeff = BuildAudioSource(*object, "audioeff", false);
-  audio->BG_mainmenu = BuildAudioSource(*object, "BG_mainmenu", true);
+  audio->audioplay = BuildAudioSource(*object, "audioplay", AudioBus::Interface);
+  audio->audioeff = BuildAudioSource(*object, "audioeff", AudioBus::Interface);
+  audio->BG_mainmenu = BuildAudioSource(*object, "BG_mainmenu", AudioBus::Music);
   // 0 the race music, 2 the countdown beat, 3 the start.
   audio->Music_gameply = {SoundBank::Get("race_music"), SoundBank::Get("race_music"), SoundBank::Get("beep"),
                           SoundBank::Get("go")};
   audio->Aclip = {SoundBank::Get("coin"), SoundBank::Get("click")};
   gm.AManager = audio;
-  gm.playermissileSound = BuildAudioSource(*object, "playermissileSound", false);
+  gm.playermissileSound = BuildAudioSource(*object, "playermissileSound", AudioBus::Effects);
   return *audio;
 }
 

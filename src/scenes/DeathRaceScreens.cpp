@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -27,13 +28,13 @@ constexpr const char* kMenuScene = "MainMenu";
 
 // A steering scheme's button: its caption and the controls it puts on screen.
 struct Scheme {
-  const char* caption;
+  const char* captionId;
   std::array<Icon, 2> icons;  // Icon::Count: none
   bool boxed;                 // the icons sit on on-screen buttons
 };
-constexpr std::array<Scheme, 3> kSchemes{{{"TILT", {Icon::ArrowLeft, Icon::ArrowRight}, false},
-                                          {"WHEEL", {Icon::SteeringWheel, Icon::Count}, false},
-                                          {"BUTTONS", {Icon::ArrowLeft, Icon::ArrowRight}, true}}};
+constexpr std::array<Scheme, 3> kSchemes{{{"race_tilt", {Icon::ArrowLeft, Icon::ArrowRight}, false},
+                                          {"race_wheel", {Icon::SteeringWheel, Icon::Count}, false},
+                                          {"race_buttons", {Icon::ArrowLeft, Icon::ArrowRight}, true}}};
 
 GameObject* Hidden(GameObject* object) {
   object->SetActive(false);
@@ -57,7 +58,7 @@ Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const 
 }
 
 void BuildSteeringPrompt(GameObject& screen, GManger& gm) {
-  GameObject& panel = BuildDialog("setcontroller", screen, {820, 480}, "CHOOSE YOUR STEERING");
+  GameObject& panel = BuildDialog("setcontroller", screen, {820, 480}, "race_choose_steering");
   gm.setcontroller = Hidden(&panel.transform().parent()->gameObject());
   auto images = std::make_shared<std::vector<Image*>>();
   auto mark = [&gm, images] {
@@ -75,8 +76,10 @@ void BuildSteeringPrompt(GameObject& screen, GManger& gm) {
     });
   }
   mark();
-  Button* ok = CreateTextButton("DefaultControllerSet", panel, {kBottom, {0, -24}, {260, 84}}, "START", kGas, 34);
+  Button* ok = CreateTextButton("DefaultControllerSet", panel, {kBottom, {0, -24}, {260, 84}}, "race_start", kGas, 34);
   ok->onClick.AddListener([&gm] { gm.DefaultControllerSet(); });
+  KeyShortcut::BindBack(*ok);
+  KeyShortcut::Bind(*ok, {Key::Return}, {GamepadButton::A, GamepadButton::Start});
 }
 
 void BuildSoundPage(GameObject& page, GManger& gm, AudioManager& audio) {
@@ -100,14 +103,14 @@ void BuildSteeringPage(GameObject& page, GManger& gm) {
 }
 
 void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const std::string& sceneName) {
-  GameObject& panel = BuildDialog("_PauseMenu", screen, {860, 580}, "PAUSED");
+  GameObject& panel = BuildDialog("_PauseMenu", screen, {860, 580}, "race_paused");
   gm._PauseMenu = Hidden(&panel.transform().parent()->gameObject());
   std::array<GameObject*, 2> pages{CreateRect("SoundPage", panel, {kTop, {0, 190}, {800, 220}}),
                                    CreateRect("SteeringPage", panel, {kTop, {0, 190}, {800, 220}})};
   BuildSoundPage(*pages[0], gm, audio);
   BuildSteeringPage(*pages[1], gm);
   pages[1]->SetActive(false);
-  const char* tabs[] = {"SOUND", "STEERING"};
+  const char* tabs[] = {"race_sound", "race_steering"};
   for (int i = 0; i < 2; ++i) {
     Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel, {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}},
                                    tabs[i], glm::vec4(1), 28);
@@ -118,12 +121,14 @@ void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const 
     });
   }
   gm.ChangeSprite(0);
-  Button* menu = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "MENU", menu_colours::kLocked);
+  Button* menu = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "race_menu", menu_colours::kLocked);
   menu->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
-  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "RESTART", menu_colours::kLocked);
+  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "race_restart", menu_colours::kLocked);
   restart->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
-  Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "RESUME", kGas);
+  Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "race_resume", kGas);
   resume->onClick.AddListener([&gm] { gm.ResumeGame(); });
+  KeyShortcut::BindBack(*resume);
+  KeyShortcut::Bind(*resume, {Key::P}, {GamepadButton::Start});
 }
 
 void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& sceneName) {
@@ -143,42 +148,45 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   GameObject* rewards = CreateRect("finishRewards", panel, {kTop, {0, 130}, {780, 330}});
   sprited(*rewards, gm.completeSprite);
   gm.finishRewards = rewards;
-  BuildRewardRow(*rewards, 40, "LEVEL PRICE", "racePriceValue", gm.racePriceValue, menu_colours::kText);
-  BuildRewardRow(*rewards, 110, "SKILL BONUS", "skillPriceValue", gm.skillPriceValue, menu_colours::kText);
-  BuildRewardRow(*rewards, 200, "TOTAL", "totallevelmoney", gm.totallevelmoney, kGold);
+  BuildRewardRow(*rewards, 40, "race_level_price", "racePriceValue", gm.racePriceValue, menu_colours::kText);
+  BuildRewardRow(*rewards, 110, "race_skill_bonus", "skillPriceValue", gm.skillPriceValue, menu_colours::kText);
+  BuildRewardRow(*rewards, 200, "race_total", "totallevelmoney", gm.totallevelmoney, kGold);
 
   GameObject* buttons = Hidden(CreateRect("FinishButtons", panel, {kTop, {0, 130}, {780, 330}}));
   sprited(*buttons, gm.completeSprite);
   gm.FinishButtons = buttons;
   buttons->AddComponent<DeathRaceRatePrompt>()->gm = &gm;
-  Button* next = CreateTextButton("nextRacebutton", *buttons, {kTop, {0, 40}, {420, 96}}, "NEXT RACE", kGas, 40);
+  Button* next = CreateTextButton("nextRacebutton", *buttons, {kTop, {0, 40}, {420, 96}}, "race_next", kGas, 40);
   next->onClick.AddListener([&gm] { gm.NextLevel(); });
+  KeyShortcut::Bind(*next, {Key::Return}, {GamepadButton::A});
   gm.nextRacebutton = next;
-  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "RESTART", menu_colours::kLocked);
+  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "race_restart", menu_colours::kLocked);
   restart->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
-  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "MENU", menu_colours::kLocked);
+  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "race_menu", menu_colours::kLocked);
   menu->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
-  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "+500 FREE", menu_colours::kAdButton, 28);
+  KeyShortcut::BindBack(*menu);
+  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "race_free_coins", menu_colours::kAdButton, 28);
   coins->onClick.AddListener([&gm] { gm.RewardCoins(500); });
 
-  CreateCaption("CashCaption", panel, {kBottom, {-120, -30}, {200, 56}}, "CASH", 34, menu_colours::kMutedText);
+  CreateLocalizedCaption("CashCaption", panel, {kBottom, {-120, -30}, {200, 56}}, "race_cash", 34, menu_colours::kMutedText);
   Text* cash = CreateCaption("cash", panel, {kBottom, {90, -30}, {240, 56}}, "", 42, kGold);
   gm.cash = cash;
   cash->gameObject().SetActive(false);
 
-  GameObject& lost = BuildDialog("_missionlose", layer->gameObject(), {760, 440}, "LEVEL FAILED");
+  GameObject& lost = BuildDialog("_missionlose", layer->gameObject(), {760, 440}, "race_level_failed");
   gm._missionlose = Hidden(&lost.transform().parent()->gameObject());
-  CreateCaption("MissionLoseText", lost, {kTop, {0, 120}, {680, 60}}, "The countdown ran out.", 34);
-  Button* retry = CreateTextButton("LoadLevel", lost, {kBottom, {-150, -40}, {260, 90}}, "RESTART", kGas);
+  CreateLocalizedCaption("MissionLoseText", lost, {kTop, {0, 120}, {680, 60}}, "race_countdown_out", 34);
+  Button* retry = CreateTextButton("LoadLevel", lost, {kBottom, {-150, -40}, {260, 90}}, "race_restart", kGas);
   retry->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
-  Button* leave = CreateTextButton("MainMenu", lost, {kBottom, {150, -40}, {260, 90}}, "MENU", menu_colours::kLocked);
+  KeyShortcut::Bind(*retry, {Key::Return}, {GamepadButton::A});
+  Button* leave = CreateTextButton("MainMenu", lost, {kBottom, {150, -40}, {260, 90}}, "race_menu", menu_colours::kLocked);
   leave->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
+  KeyShortcut::BindBack(*leave);
 }
-
 
 void BuildNotices(GameObject& screen, GManger& gm) {
   Image* unlock = CreatePanel("unlock_2Racecar", screen, {kTop, {0, 30}, {680, 110}}, kGas);
-  CreateCaption("UnlockText", unlock->gameObject(), {kCentre, {0, 0}, {640, 90}}, "NEW TRUCK UNLOCKED!  (-3500)", 38);
+  CreateLocalizedCaption("UnlockText", unlock->gameObject(), {kCentre, {0, 0}, {640, 90}}, "race_truck_unlocked", 38);
   gm.unlock_2Racecar = Hidden(&unlock->gameObject());
 
   gm.rateUs = BuildRatePrompt(screen, [&gm] { gm.Ratenow(); });
@@ -186,34 +194,35 @@ void BuildNotices(GameObject& screen, GManger& gm) {
 
 }  // namespace
 
+GameObject& BuildDialog(const std::string& name, GameObject& parent, glm::vec2 size, const std::string& titleId) {
+  Image* layer = CreateLayer(name, parent, kDim);
+  Image* panel = CreatePanel(name + "Panel", layer->gameObject(), {kCentre, {0, 0}, size}, menu_colours::kPanel);
+  CreateLocalizedCaption(name + "Title", panel->gameObject(), {kTop, {0, 20}, {size.x - 40, 60}}, titleId, 48,
+                         menu_colours::kAccent);
+  return panel->gameObject();
+}
+
 Button* BuildSchemeButton(const std::string& name, GameObject& parent, float x, int scheme) {
   const Scheme& look = kSchemes[static_cast<size_t>(scheme)];
   Button* button = SchemeIcons(name, parent, x, look);
-  CreateCaption(name + "Text", button->gameObject(), {kBottom, {0, -14}, {190, 40}}, look.caption, 28);
+  CreateLocalizedCaption(name + "Text", button->gameObject(), {kBottom, {0, -14}, {190, 40}}, look.captionId, 28);
   return button;
 }
 
-void BuildRewardRow(GameObject& parent, float y, const char* caption, const char* field, Ref<Text>& value, glm::vec4 colour) {
-  CreateCaption(std::string(field) + "Caption", parent, {kTop, {-150, y}, {320, 48}}, caption, 32)->horizontalAlign =
+void BuildRewardRow(GameObject& parent, float y, const char* captionId, const char* field, Ref<Text>& value, glm::vec4 colour) {
+  CreateLocalizedCaption(std::string(field) + "Caption", parent, {kTop, {-150, y}, {320, 48}}, captionId, 32)->horizontalAlign =
       HorizontalAlign::Left;
   Text* label = CreateCaption(field, parent, {kTop, {170, y}, {220, 48}}, "0", 38, colour);
   label->horizontalAlign = HorizontalAlign::Right;
   value = label;
 }
 
-GameObject& BuildDialog(const std::string& name, GameObject& parent, glm::vec2 size, const std::string& title) {
-  Image* layer = CreateLayer(name, parent, kDim);
-  Image* panel = CreatePanel(name + "Panel", layer->gameObject(), {kCentre, {0, 0}, size}, menu_colours::kPanel);
-  CreateCaption(name + "Title", panel->gameObject(), {kTop, {0, 20}, {size.x - 40, 60}}, title, 48, menu_colours::kAccent);
-  return panel->gameObject();
-}
-
 SoundSwitches BuildSoundSwitches(GameObject& page, AudioManager& audio, std::function<void()> onSound,
                                  std::function<void()> onMusic) {
   SoundSwitches out;
-  out.sound = CreateSwitch("soundbtn", page, {kTop, {-150, 20}, {240, 56}}, "SOUND");
+  out.sound = CreateSwitch("soundbtn", page, {kTop, {-150, 20}, {240, 56}}, "race_sound");
   out.soundVolume = CreateSlider("soundsld", page, {kTop, {150, 36}, {300, 26}}, menu_colours::kAccent);
-  out.music = CreateSwitch("musicbtn", page, {kTop, {-150, 110}, {240, 56}}, "MUSIC");
+  out.music = CreateSwitch("musicbtn", page, {kTop, {-150, 110}, {240, 56}}, "race_music");
   out.musicVolume = CreateSlider("musicsld", page, {kTop, {150, 126}, {300, 26}}, menu_colours::kAccent);
   // On from the start, so the stored choice applied at set-up only fires when it turns a switch off.
   out.sound->SetIsOnWithoutNotify(true);
@@ -229,23 +238,24 @@ SoundSwitches BuildSoundSwitches(GameObject& page, AudioManager& audio, std::fun
   return out;
 }
 
-GameObject* BuildCelebration(GameObject& screen, const std::string& caption) {
+GameObject* BuildCelebration(GameObject& screen, const std::string& captionId) {
   Image* backdrop = CreateLayer("danceAnim", screen, {0, 0, 0, 0.45f});
   GameObject* dance = Hidden(&backdrop->gameObject());
   CreateIcon("TrophyGlow", *dance, {kCentre, {0, -80}, {300, 300}}, Icon::Circle, {1.0f, 0.8f, 0.2f, 0.35f});
   CreateIcon("TrophyCheck", *dance, {kCentre, {0, -80}, {170, 170}}, Icon::Check, kGold);
-  CreateCaption("VictoryText", *dance, {kCentre, {0, 130}, {900, 120}}, caption, 110, kGold);
+  CreateLocalizedCaption("VictoryText", *dance, {kCentre, {0, 130}, {900, 120}}, captionId, 110, kGold);
   return dance;
 }
 
 GameObject* BuildRatePrompt(GameObject& screen, std::function<void()> rateNow) {
-  GameObject& rate = BuildDialog("rateUs", screen, {700, 400}, "ENJOYING THE RIDE?");
+  GameObject& rate = BuildDialog("rateUs", screen, {700, 400}, "race_rate_title");
   GameObject* layer = Hidden(&rate.transform().parent()->gameObject());
-  CreateCaption("RateUsText", rate, {kTop, {0, 110}, {620, 90}}, "Rate Trailfire on the store and tell us what you think.", 30);
-  Button* now = CreateTextButton("Ratenow", rate, {kBottom, {-140, -36}, {240, 88}}, "RATE NOW", kGas);
+  CreateLocalizedCaption("RateUsText", rate, {kTop, {0, 110}, {620, 90}}, "race_rate_body", 30);
+  Button* now = CreateTextButton("Ratenow", rate, {kBottom, {-140, -36}, {240, 88}}, "race_rate_now", kGas);
   now->onClick.AddListener(std::move(rateNow));
-  Button* later = CreateTextButton("rateUsClose", rate, {kBottom, {140, -36}, {240, 88}}, "LATER", menu_colours::kLocked);
+  Button* later = CreateTextButton("rateUsClose", rate, {kBottom, {140, -36}, {240, 88}}, "race_later", menu_colours::kLocked);
   later->onClick.AddListener([layer] { layer->SetActive(false); });
+  KeyShortcut::BindBack(*later);
   return layer;
 }
 
@@ -255,7 +265,7 @@ void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, cons
   gm.btnclickSprite = gm.controllerSelect = Painted(Icon::Panel, {0.98f, 0.60f, 0.16f, 1}, {0.70f, 0.32f, 0.06f, 1});
   gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1}, {0.12f, 0.13f, 0.16f, 1});
   BuildResultScreen(screen, gm, sceneName);
-  gm.danceAnim = BuildCelebration(screen, "VICTORY!");
+  gm.danceAnim = BuildCelebration(screen, "race_victory");
   BuildPauseMenu(screen, gm, audio, sceneName);
   BuildSteeringPrompt(screen, gm);
   BuildNotices(screen, gm);
@@ -267,7 +277,7 @@ GameObject* BuildLoadingPicture(GameObject& root) {
   Image* picture = CreateLayer("splashScreen", *object, {0.04f, 0.05f, 0.07f, 1});
   GameObject& splash = picture->gameObject();
   CreateIcon("LoadingWheel", splash, {kCentre, {0, -60}, {220, 220}}, Icon::SteeringWheel, menu_colours::kAccent);
-  CreateCaption("LoadingText", splash, {kCentre, {0, 120}, {600, 80}}, "LOADING...", 56);
+  CreateLocalizedCaption("LoadingText", splash, {kCentre, {0, 120}, {600, 80}}, "race_loading", 56);
   return Hidden(&splash);
 }
 

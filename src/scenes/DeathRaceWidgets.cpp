@@ -10,6 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "presentation/Localization.h"
 
 namespace tf {
 
@@ -30,15 +31,14 @@ Button* CreateIconButton(const std::string& name, GameObject& parent, const Plac
 }
 
 Button* CreateTextButton(const std::string& name, GameObject& parent, const Placement& place,
-                         const std::string& caption, glm::vec4 colour, float fontSize) {
+                         const std::string& captionId, glm::vec4 colour, float fontSize) {
   Button* button = CreateButton(name, parent, place, colour);
-  Text* label = CreateLabel(name + "Text", button->gameObject(), {{0.5f, 0.5f}, {0, 0}, place.size - glm::vec2(16, 8)},
-                            fontSize);
-  label->SetText(caption);
+  CreateLocalizedCaption(name + "Text", button->gameObject(), {{0.5f, 0.5f}, {0, 0}, place.size - glm::vec2(16, 8)},
+                         captionId, fontSize);
   return button;
 }
 
-Toggle* CreateSwitch(const std::string& name, GameObject& parent, const Placement& place, const std::string& caption) {
+Toggle* CreateSwitch(const std::string& name, GameObject& parent, const Placement& place, const std::string& captionId) {
   GameObject* row = CreateRect(name, parent, place);
   Image* box = CreatePanel(name + "Box", *row, {{0, 0.5f}, {0, 0}, {place.size.y, place.size.y}}, menu_colours::kLocked);
   Image* check = CreateIcon(name + "Check", box->gameObject(), {{0.5f, 0.5f}, {0, 0}, glm::vec2(place.size.y * 0.7f)},
@@ -46,8 +46,9 @@ Toggle* CreateSwitch(const std::string& name, GameObject& parent, const Placemen
   auto* toggle = row->AddComponent<Toggle>();
   toggle->targetGraphic = box;
   toggle->graphic = &check->gameObject();
-  Text* label = CreateCaption(name + "Text", *row, {{0, 0.5f}, {place.size.y + 18, 0}, {place.size.x - place.size.y - 18, place.size.y}},
-                              caption, 30);
+  Text* label = CreateLocalizedCaption(name + "Text", *row,
+                                       {{0, 0.5f}, {place.size.y + 18, 0}, {place.size.x - place.size.y - 18, place.size.y}},
+                                       captionId, 30);
   label->horizontalAlign = HorizontalAlign::Left;
   // The whole row catches the tap, not only the box.
   auto* hit = row->AddComponent<Image>();
@@ -104,6 +105,13 @@ Sprite Painted(Icon shape, glm::vec4 top, glm::vec4 bottom) {
   sprite.uvMin = glm::vec2(0);
   sprite.uvMax = glm::vec2(1);
   return sprite;
+}
+
+Text* CreateLocalizedCaption(const std::string& name, GameObject& parent, const Placement& place,
+                             const std::string& textId, float fontSize, glm::vec4 colour) {
+  Text* label = CreateLabel(name, parent, place, fontSize, colour);
+  Localization::Attach(*label, textId);
+  return label;
 }
 
 Text* CreateCaption(const std::string& name, GameObject& parent, const Placement& place, const std::string& text,

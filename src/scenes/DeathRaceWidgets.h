@@ -34,17 +34,20 @@ Image* CreateLayer(const std::string& name, GameObject& parent, glm::vec4 colour
 // A button with a centred icon.
 Button* CreateIconButton(const std::string& name, GameObject& parent, const Placement& place, Icon icon,
                          glm::vec4 colour);
-// A button with a caption.
+// A button with a caption in the player's language (a label id of data/texts).
 Button* CreateTextButton(const std::string& name, GameObject& parent, const Placement& place,
-                         const std::string& caption, glm::vec4 colour, float fontSize = 30);
-// A switch: a rounded box with a check mark shown while on, and its caption to the right.
-Toggle* CreateSwitch(const std::string& name, GameObject& parent, const Placement& place, const std::string& caption);
+                         const std::string& captionId, glm::vec4 colour, float fontSize = 30);
+// A switch: a rounded box with a check mark shown while on, and its localized caption to the right.
+Toggle* CreateSwitch(const std::string& name, GameObject& parent, const Placement& place, const std::string& captionId);
 // A horizontal 0..1 slider with a fill bar and, unless it is a gauge, a round handle.
 Slider* CreateSlider(const std::string& name, GameObject& parent, const Placement& place, glm::vec4 fillColour,
                      bool handle = true);
 // An icon's shape painted with a vertical gradient (white tint draws it as is).
 Sprite Painted(Icon shape, glm::vec4 top, glm::vec4 bottom);
-// A fixed label: left, centred or right in its rectangle.
+// A fixed text in the player's language (a label id of data/texts).
+Text* CreateLocalizedCaption(const std::string& name, GameObject& parent, const Placement& place,
+                             const std::string& textId, float fontSize, glm::vec4 colour = menu_colours::kText);
+// A label for values the code writes: left, centred or right in its rectangle.
 Text* CreateCaption(const std::string& name, GameObject& parent, const Placement& place, const std::string& text,
                     float fontSize, glm::vec4 colour = menu_colours::kText);
 

@@ -17,11 +17,11 @@
 namespace tf {
 namespace {
 
-AudioSource* MenuSource(GameObject& parent, const char* name, bool music) {
+AudioSource* MenuSource(GameObject& parent, const char* name, AudioBus bus) {
   GameObject* object = GameObject::Create(name, &parent.transform());
   auto* source = object->AddComponent<AudioSource>();
-  source->SetMusic(music);
-  source->SetLoop(music);
+  source->SetBus(bus);
+  source->SetLoop(bus == AudioBus::Music);
   return source;
 }
 
@@ -29,9 +29,9 @@ AudioSource* MenuSource(GameObject& parent, const char* name, bool music) {
 AudioManager* BuildMenuAudio(GameObject& root) {
   GameObject* object = GameObject::Create("AManager", &root.transform());
   auto* audio = object->AddComponent<AudioManager>();
-  audio->audioplay = MenuSource(*object, "audioplay", false);
-  audio->audioeff = MenuSource(*object, "audioeff", false);
-  audio->BG_mainmenu = MenuSource(*object, "BG_mainmenu", true);
+  audio->audioplay = MenuSource(*object, "audioplay", AudioBus::Interface);
+  audio->audioeff = MenuSource(*object, "audioeff", AudioBus::Interface);
+  audio->BG_mainmenu = MenuSource(*object, "BG_mainmenu", AudioBus::Music);
   audio->Music_gameply = {SoundBank::Get("menu_music")};
   audio->Aclip = {SoundBank::Get("click"), SoundBank::Get("beep"), SoundBank::Get("coin"), SoundBank::Get("gun"),
                   SoundBank::Get("missile_launch")};

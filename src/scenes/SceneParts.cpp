@@ -34,11 +34,11 @@ Camera* BuildCameraRig(GameObject& root, const char* name, float depth, Ref<Chas
   return camera;
 }
 
-AudioSource* BuildAudioSource(GameObject& parent, const char* name, bool music) {
+AudioSource* BuildAudioSource(GameObject& parent, const char* name, AudioBus bus) {
   GameObject* object = GameObject::Create(name, &parent.transform());
   auto* source = object->AddComponent<AudioSource>();
-  source->SetMusic(music);
-  source->SetLoop(music);
+  source->SetBus(bus);
+  source->SetLoop(bus == AudioBus::Music);
   return source;
 }
 

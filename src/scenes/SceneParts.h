@@ -3,11 +3,11 @@
 // "Camera" child, and named audio sources for the audio manager.
 #pragma once
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 
 namespace tf {
 
-class AudioSource;
 class Camera;
 class ChaseCamera;
 class ContentLibrary;
@@ -17,7 +17,7 @@ class GameObject;
 const ContentLibrary& GameContent();
 // A chase-camera rig named `name` under root; rig is set to its ChaseCamera.
 Camera* BuildCameraRig(GameObject& root, const char* name, float depth, Ref<ChaseCamera>& rig);
-// An audio source on a new child object; music sources loop.
-AudioSource* BuildAudioSource(GameObject& parent, const char* name, bool music);
+// An audio source on a new child object, mixed on `bus`; music sources loop.
+AudioSource* BuildAudioSource(GameObject& parent, const char* name, AudioBus bus);
 
 }  // namespace tf

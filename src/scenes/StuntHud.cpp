@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/DeathRaceHud.h"
@@ -32,25 +33,25 @@ void BuildPlayerPanel(GameObject& hud, Stunt_gManager& gm) {
   Text* name = CreateCaption("playerName", ui, {{0, 0}, {104, 12}, {180, 36}}, "", 26);
   name->horizontalAlign = HorizontalAlign::Left;
   gm.playerName = name;
-  CreateCaption("StuntCaption", ui, {{0, 1}, {104, -12}, {180, 30}}, "STUNT COURSE", 20, menu_colours::kMutedText)
+  CreateLocalizedCaption("StuntCaption", ui, {{0, 1}, {104, -12}, {180, 30}}, "stunt_course", 20, menu_colours::kMutedText)
       ->horizontalAlign = HorizontalAlign::Left;
 }
 
 void BuildStrikePanel(GameObject& hud, Stunt_gManager& gm) {
   GameObject& panel = CreatePanel("hitpanl", hud, {kTop, {0, 16}, {300, 96}}, kHudPanel)->gameObject();
   gm.hitpanl = Hidden(&panel);
-  CreateCaption("StrikesCaption", panel, {kTop, {0, 6}, {280, 30}}, "STRIKES LEFT", 22, menu_colours::kMutedText);
+  CreateLocalizedCaption("StrikesCaption", panel, {kTop, {0, 6}, {280, 30}}, "stunt_strikes_left", 22, menu_colours::kMutedText);
   gm.hittxt = CreateCaption("hittxt", panel, {kTop, {0, 36}, {280, 56}}, "2", 50, kGold);
 }
 
 void BuildDamagePopup(GameObject& hud, Stunt_gManager& gm) {
   GameObject& popup = CreatePanel("Damage", hud, {kTopRight, {-132, 20}, {240, 92}}, kBrake)->gameObject();
   gm.Damage = Hidden(&popup);
-  CreateCaption("DamageCaption", popup, {kTop, {0, 6}, {220, 28}}, "DAMAGE", 22);
+  CreateLocalizedCaption("DamageCaption", popup, {kTop, {0, 6}, {220, 28}}, "stunt_damage", 22);
   Text* amount = CreateCaption("damagevalue", popup, {kTop, {-30, 34}, {120, 52}}, "0", 46);
   amount->horizontalAlign = HorizontalAlign::Right;
   gm.damagevalue = amount;
-  CreateCaption("DamageUnit", popup, {kTop, {70, 44}, {80, 36}}, "PTS", 24);
+  CreateLocalizedCaption("DamageUnit", popup, {kTop, {70, 44}, {80, 36}}, "stunt_points", 24);
 }
 
 }  // namespace
@@ -64,6 +65,7 @@ void BuildStuntHud(GameObject& screen, Stunt_gManager& gm) {
   BuildDamagePopup(*hud, gm);
   Button* pause = CreateIconButton("PauseGame", *hud, {kTopRight, {-20, 20}, {92, 92}}, Icon::Pause, kHudPanel);
   pause->onClick.AddListener([&gm] { gm.PauseGame(); });
+  KeyShortcut::Bind(*pause, {Key::P, Key::Escape}, {GamepadButton::Start, GamepadButton::Back});
 }
 
 }  // namespace tf

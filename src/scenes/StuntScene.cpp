@@ -72,9 +72,9 @@ void BuildCamera(GameObject& root, Stunt_gManager& gm) {
 AudioManager& BuildAudio(GameObject& root, Stunt_gManager& gm) {
   GameObject* object = GameObject::Create("AManager", &root.transform());
   auto* audio = object->AddComponent<AudioManager>();
-  audio->audioplay = BuildAudioSource(*object, "audioplay", false);
-  audio->audioeff = BuildAudioSource(*object, "audioeff", false);
-  audio->BG_mainmenu = BuildAudioSource(*object, "BG_mainmenu", true);
+  audio->audioplay = BuildAudioSource(*object, "audioplay", AudioBus::Interface);
+  audio->audioeff = BuildAudioSource(*object, "audioeff", AudioBus::Interface);
+  audio->BG_mainmenu = BuildAudioSource(*object, "BG_mainmenu", AudioBus::Music);
   audio->Music_gameply = {SoundBank::Get("race_music")};
   audio->Aclip = {SoundBank::Get("coin"), SoundBank::Get("click")};
   gm.AManager = audio;

@@ -7,6 +7,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -54,19 +55,19 @@ void BuildSteeringPage(GameObject& page, Stunt_gManager& gm) {
         gm.controllerBtns[i]->sprite = static_cast<int>(i) == mode ? gm.controllerSelect : gm.controller_DeSelect;
     });
   }
-  CreateCaption("SteeringNote", page, {kBottom, {0, 10}, {760, 34}}, "Applies from the next start", 24,
+  CreateLocalizedCaption("SteeringNote", page, {kBottom, {0, 10}, {760, 34}}, "stunt_steering_note", 24,
                 menu_colours::kMutedText);
 }
 
 void BuildPauseMenu(GameObject& screen, Stunt_gManager& gm, AudioManager& audio) {
-  GameObject& panel = BuildDialog("_PauseMenu", screen, {860, 580}, "PAUSED");
+  GameObject& panel = BuildDialog("_PauseMenu", screen, {860, 580}, "race_paused");
   gm._PauseMenu = Hidden(&panel.transform().parent()->gameObject());
   std::array<GameObject*, 2> pages{CreateRect("SoundPage", panel, {kTop, {0, 190}, {800, 220}}),
                                    CreateRect("SteeringPage", panel, {kTop, {0, 190}, {800, 220}})};
   BuildSoundPage(*pages[0], gm, audio);
   BuildSteeringPage(*pages[1], gm);
   pages[1]->SetActive(false);
-  const char* tabs[] = {"SOUND", "STEERING"};
+  const char* tabs[] = {"race_sound", "race_steering"};
   for (int i = 0; i < 2; ++i) {
     Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel, {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}},
                                    tabs[i], glm::vec4(1), 28);
@@ -77,12 +78,14 @@ void BuildPauseMenu(GameObject& screen, Stunt_gManager& gm, AudioManager& audio)
     });
   }
   gm.ChangeSprite(0);
-  Button* menu = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "MENU", menu_colours::kLocked);
+  Button* menu = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "race_menu", menu_colours::kLocked);
   menu->onClick.AddListener([&gm] { gm.MainMenu(std::string(kMainMenuScene)); });
-  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "RESTART", menu_colours::kLocked);
+  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "race_restart", menu_colours::kLocked);
   restart->onClick.AddListener([&gm] { gm.LoadLevel(std::string(kStuntScene)); });
-  Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "RESUME", kGas);
+  Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "race_resume", kGas);
   resume->onClick.AddListener([&gm] { gm.ResumeGame(); });
+  KeyShortcut::BindBack(*resume);
+  KeyShortcut::Bind(*resume, {Key::P}, {GamepadButton::Start});
 }
 
 void BuildResultButtons(GameObject& panel, Stunt_gManager& gm, const Sprite& backing) {
@@ -91,14 +94,16 @@ void BuildResultButtons(GameObject& panel, Stunt_gManager& gm, const Sprite& bac
   image->sprite = backing;
   image->type = Image::Type::Sliced;
   gm.FinishButtons = buttons;
-  Button* next = CreateTextButton("nextRacebutton", *buttons, {kTop, {0, 40}, {420, 96}}, "NEXT COURSE", kGas, 40);
+  Button* next = CreateTextButton("nextRacebutton", *buttons, {kTop, {0, 40}, {420, 96}}, "stunt_next_course", kGas, 40);
   next->onClick.AddListener([&gm] { gm.nextLevel(); });
+  KeyShortcut::Bind(*next, {Key::Return}, {GamepadButton::A});
   gm.nextRacebutton = next;
-  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "RESTART", menu_colours::kLocked);
+  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "race_restart", menu_colours::kLocked);
   restart->onClick.AddListener([&gm] { gm.LoadLevel(std::string(kStuntScene)); });
-  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "MENU", menu_colours::kLocked);
+  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "race_menu", menu_colours::kLocked);
   menu->onClick.AddListener([&gm] { gm.MainMenu(std::string(kMainMenuScene)); });
-  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "+500 FREE", menu_colours::kAdButton, 28);
+  KeyShortcut::BindBack(*menu);
+  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "race_free_coins", menu_colours::kAdButton, 28);
   coins->onClick.AddListener([&gm] { gm.RewardCoins(500); });
 }
 
@@ -114,11 +119,11 @@ void BuildResultScreen(GameObject& screen, Stunt_gManager& gm) {
   image->sprite = backing;
   image->type = Image::Type::Sliced;
   gm.finishRewards = rewards;
-  BuildRewardRow(*rewards, 40, "LEVEL PRICE", "Rewards", gm.Rewards, menu_colours::kText);
-  BuildRewardRow(*rewards, 110, "DAMAGE", "Damagevlue", gm.Damagevlue, kWarning);
-  BuildRewardRow(*rewards, 200, "TOTAL", "totallevelmoney", gm.totallevelmoney, kGold);
+  BuildRewardRow(*rewards, 40, "race_level_price", "Rewards", gm.Rewards, menu_colours::kText);
+  BuildRewardRow(*rewards, 110, "stunt_damage", "Damagevlue", gm.Damagevlue, kWarning);
+  BuildRewardRow(*rewards, 200, "race_total", "totallevelmoney", gm.totallevelmoney, kGold);
   BuildResultButtons(panel, gm, backing);
-  CreateCaption("CashCaption", panel, {kBottom, {-120, -30}, {200, 56}}, "CASH", 34, menu_colours::kMutedText);
+  CreateLocalizedCaption("CashCaption", panel, {kBottom, {-120, -30}, {200, 56}}, "race_cash", 34, menu_colours::kMutedText);
   Text* cash = CreateCaption("cash", panel, {kBottom, {90, -30}, {240, 56}}, "", 42, kGold);
   gm.cash = cash;
   cash->gameObject().SetActive(false);
@@ -130,7 +135,7 @@ void BuildStuntScreens(GameObject& screen, GameObject& root, Stunt_gManager& gm,
   gm.btnclickSprite = gm.controllerSelect = Painted(Icon::Panel, {0.98f, 0.60f, 0.16f, 1}, {0.70f, 0.32f, 0.06f, 1});
   gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1}, {0.12f, 0.13f, 0.16f, 1});
   BuildResultScreen(screen, gm);
-  gm.danceAnim = BuildCelebration(screen, "COURSE CLEAR!");
+  gm.danceAnim = BuildCelebration(screen, "stunt_course_clear");
   BuildPauseMenu(screen, gm, audio);
   gm.rateUs = BuildRatePrompt(screen, [&gm] { gm.Ratenow(); });
   gm.Splashscreen = BuildLoadingPicture(root);

@@ -90,6 +90,7 @@ TextMesh* FloatingLabel(GameObject* truck, const char* name, float height, std::
   auto* mesh = label->AddComponent<TextMesh>();
   mesh->SetText(std::move(text));
   mesh->fontSize = 26;
+  mesh->outlineWidth = 2;
   label->SetActive(false);  // shown by the ranking / the level manager
   return mesh;
 }

@@ -27,6 +27,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CannotStartNotice.h"
 #include "platform/text/LocalizeText.h"
 #include "presentation/Localization.h"
 #include "stunt/StuntLevelData.h"
@@ -115,9 +116,8 @@ void Stunt_gManager::Start() {
 }
 
 void Stunt_gManager::ReturnToMenu(const std::string& why) {
-  Log("Stunt: " + why + "; back to the menu");
   currentvehicle = nullptr;
-  SceneManager::LoadScene(kMenuScene);
+  CannotStartNotice::Show("Stunt: " + why, kMenuScene);
 }
 
 void Stunt_gManager::SpawnTrucks() {

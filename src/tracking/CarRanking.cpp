@@ -37,11 +37,12 @@ void RankCarPositions(std::vector<RankedCar>& CarPositioningScript, int& Positio
     CarPositioning* record = car.record.get();
     if (!record) continue;
     if (record->postionText) record->postionText->SetText(std::to_string(Position) + Suffix(Position));
+    record->place = Position;
     record->position = std::min(Position, 4);
     panelDue = true;
   }
   if (panelDue && panel.playerUi_Value && panel.player)
-    panel.playerUi_Value->SetText(std::to_string(panel.player->position) + "/" + std::to_string(panel.truckCount));
+    panel.playerUi_Value->SetText(std::to_string(panel.player->place) + "/" + std::to_string(panel.truckCount));
 }
 
 }  // namespace tf

@@ -2,8 +2,9 @@
 // level manager ranks the race-position records it collected at set-up by
 // the markers each truck has passed: the most markers rank 1, equal counts
 // share the worse rank. Each truck's floating label shows its full rank
-// ("5th"), its record keeps 4 for every place from fourth on, and the player
-// panel shows the player's rank out of the trucks still alive.
+// ("5th"), its record keeps 4 for every place from fourth on beside the real
+// place, and the player panel shows the player's real place out of the
+// trucks still alive.
 #pragma once
 
 #include <vector>

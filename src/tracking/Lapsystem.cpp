@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
+#include "presentation/Localization.h"
 
 namespace tf {
 
@@ -15,7 +16,7 @@ void Lapsystem::Start() {
     Log("Lapsystem on '" + gameObject().name() + "': no level manager with a lap label in the scene");
     return;
   }
-  label->SetText("Laps:" + std::to_string(lap) + "/" + std::to_string(totallaps));
+  Localization::Show(*label, "race_laps", std::to_string(lap) + "/" + std::to_string(totallaps));
 }
 
 }  // namespace tf

@@ -1,6 +1,7 @@
 #include "vehicles/PlayerRace_Manager.h"
 
 #include <limits>
+#include <string_view>
 
 #include "gameplay/LevelData.h"
 #include "platform/audio/AudioSource.h"
@@ -9,10 +10,12 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
+#include "presentation/Localization.h"
 #include "tracking/CarPositioning.h"
 #include "tracking/LapTimeManager.h"
 #include "tracking/TrackTags.h"
@@ -23,6 +26,7 @@ namespace tf {
 namespace {
 
 constexpr int kFullNitro = 3;
+constexpr std::size_t kPlayerNameLength = 8;  // characters the name entry takes
 constexpr float kGaugeStep = 0.01f;
 constexpr float kBoostStepSeconds = 0.03f;
 constexpr float kBoostTorque = 1000;  // N·m
@@ -33,6 +37,11 @@ constexpr float kSparkSeconds = 0.5f;
 void SetActive(GameObject* object, bool active) {
   if (object) object->SetActive(active);
 }
+// "Laps:" + "2/3" in the player's language.
+void ShowCount(Text* label, std::string_view prefixId, int count, int total) {
+  if (label) Localization::Show(*label, prefixId, std::to_string(count) + "/" + std::to_string(total));
+}
+
 void SetLabel(Text* label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
@@ -46,7 +55,8 @@ void SetInteractable(Button* button, bool on) {
 }  // namespace
 
 void PlayerRace_Manager::Start() {
-  playerName = PlayerPrefs::GetString("playername");
+  // A stored name longer than the entry field allows would be drawn glyph by glyph every frame.
+  playerName = std::string(Utf8Prefix(PlayerPrefs::GetString("playername"), kPlayerNameLength));
   carPos = GetComponent<CarPositioning>();
   Rc_Controller = GetComponent<VehicleController>();
   Rb = GetComponent<Rigidbody>();
@@ -56,7 +66,7 @@ void PlayerRace_Manager::Start() {
     RaceTruckLinks links = gm->raceTruckLinks();
     int checkpoints = links.level ? links.level->checkpoints : 0;
     WriteLapLabel();
-    SetLabel(links.checkpoints, "Check Points :" + std::to_string(checkpoint) + "/" + std::to_string(checkpoints));
+    ShowCount(links.checkpoints, "race_checkpoints_start", checkpoint, checkpoints);
   }
   nitroactive();
   GetPathPoints();
@@ -157,7 +167,7 @@ void PlayerRace_Manager::WriteLapLabel() {
   if (!gm) return;
   RaceTruckLinks links = gm->raceTruckLinks();
   int laps = links.level ? links.level->laps : 0;
-  SetLabel(links.Laps, "Laps:" + std::to_string(lap) + "/" + std::to_string(laps));
+  ShowCount(links.Laps, "race_laps", lap, laps);
 }
 
 void PlayerRace_Manager::TakeNitroPickup(GameObject& pickup) {
@@ -176,7 +186,7 @@ void PlayerRace_Manager::checkPointUpdate() {
   if (!gm) return;
   RaceTruckLinks links = gm->raceTruckLinks();
   int checkpoints = links.level ? links.level->checkpoints : 0;
-  SetLabel(links.checkpoints, "Check Points: " + std::to_string(checkpoint) + "/" + std::to_string(checkpoints));
+  ShowCount(links.checkpoints, "race_checkpoints", checkpoint, checkpoints);
   if (checkpoint == checkpoints) {
     if (Rc_Controller) Rc_Controller->canControl = false;
     HandOverFinish();

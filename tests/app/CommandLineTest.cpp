@@ -47,6 +47,8 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
       {{"--window", "800"}, "--window expects WIDTHxHEIGHT"},
       {{"--window", "0x600"}, "--window expects WIDTHxHEIGHT"},
       {{"--window", "800x600x2"}, "--window expects WIDTHxHEIGHT"},
+      {{"--window", "16384x16384"}, "at most 8192 a side and 7680x4320 in all"},
+      {{"--window", "8192x8192"}, "at most 8192 a side and 7680x4320 in all"},
       {{"--device-memory", "-5"}, "--device-memory expects a positive whole number"},
       {{"--device-memory", "2GB"}, "--device-memory expects a positive whole number"},
       {{"--frame-time", "0"}, "--frame-time expects seconds"},

@@ -58,5 +58,14 @@ TEST(ScriptLoader, MissingFileIsAClearError) {
   EXPECT_EQ(ScriptLoader::Load("/nonexistent/run.txt").error, "/nonexistent/run.txt: cannot read the script");
 }
 
+TEST(ScriptLoader, FoldersEndlessDevicesAndAByteOrderMarkGetASoundAnswer) {
+  EXPECT_EQ(ScriptLoader::Load("/tmp").error, "/tmp: is a folder, not a script");
+  EXPECT_EQ(ScriptLoader::Load("/dev/zero").error, "/dev/zero: longer than 1048576 bytes; scripts are at most that");
+  const LoadedScript marked = ScriptLoader::Parse("\xEF\xBB\xBF" "frames 2\nframes 3\n", "bom.script");
+  ASSERT_TRUE(marked.ok()) << marked.error;
+  EXPECT_EQ(marked.script.steps.size(), 2u);
+  EXPECT_FALSE(ScriptLoader::Parse("frames 2\n\xEF\xBB\xBF" "frames 3\n", "bom.script").ok()) << "a mark only starts a file";
+}
+
 }  // namespace
 }  // namespace tf

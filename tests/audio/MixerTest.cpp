@@ -2,14 +2,11 @@
 // back through SDL_mixer's post-mix hook.
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <chrono>
 #include <cmath>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 #include "platform/audio/AudioClip.h"
@@ -23,50 +20,46 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
+constexpr float kAmplitude = 0.2f;
+
 std::shared_ptr<const AudioClip> Sine(const std::string& name, float hz, float seconds, int rate = 44100) {
   std::vector<float> s(static_cast<size_t>(seconds * static_cast<float>(rate)));
   for (size_t i = 0; i < s.size(); ++i)
-    s[i] = 0.5f * std::sin(2.0f * kPi * hz * static_cast<float>(i) / static_cast<float>(rate));
+    s[i] = kAmplitude * std::sin(2.0f * kPi * hz * static_cast<float>(i) / static_cast<float>(rate));
   return AudioClip::FromFloats(name, s, rate);
 }
 
-// Collects the left channel of what the mixer sends to the device.
+// Collects what the mixer sends to the device.
 class Tap {
  public:
-  Tap() {
-    Mix_QuerySpec(nullptr, nullptr, &channels_);
-    Mix_SetPostMix(&Tap::Hook, this);
-  }
-  ~Tap() { Mix_SetPostMix(nullptr, nullptr); }
+  explicit Tap(AudioSystem& audio) : audio_(audio) {}
 
-  // Waits for `seconds` of fresh output and returns it.
-  std::vector<float> Record(float seconds, int rate) {
-    {
-      std::lock_guard lock(mutex_);
-      samples_.clear();
-    }
-    auto wanted = static_cast<size_t>(seconds * static_cast<float>(rate));
+  // Waits for `seconds` of fresh output and returns it, interleaved stereo.
+  std::vector<std::int16_t> RecordStereo(float seconds, int rate) {
+    audio_.StartCapture();
+    std::vector<std::int16_t> out;
+    auto wanted = 2 * static_cast<size_t>(seconds * static_cast<float>(rate));
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      std::lock_guard lock(mutex_);
-      if (samples_.size() >= wanted) return samples_;
+      std::vector<std::int16_t> more = audio_.TakeCapture();
+      out.insert(out.end(), more.begin(), more.end());
+      if (out.size() >= wanted) return out;
     }
     ADD_FAILURE() << "the device stopped asking for audio";
     return {};
   }
 
- private:
-  static void SDLCALL Hook(void* self, Uint8* stream, int bytes) {
-    auto* tap = static_cast<Tap*>(self);
-    auto* s = reinterpret_cast<Sint16*>(stream);
-    std::lock_guard lock(tap->mutex_);
-    for (int i = 0; i < bytes / 2; i += tap->channels_) tap->samples_.push_back(s[i] / 32768.0f);
+  // The left channel only.
+  std::vector<float> Record(float seconds, int rate) {
+    std::vector<std::int16_t> stereo = RecordStereo(seconds, rate);
+    std::vector<float> left;
+    for (size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i] / 32768.0f);
+    return left;
   }
 
-  int channels_ = 2;
-  std::mutex mutex_;
-  std::vector<float> samples_;
+ private:
+  AudioSystem& audio_;
 };
 
 float Peak(const std::vector<float>& s) {
@@ -89,7 +82,7 @@ class DeviceAudio : public ::testing::Test {
     ASSERT_TRUE(audio->deviceOpen()) << "SDL_AUDIODRIVER=dummy should give a device";
     rate = audio->sampleRate();
     source = GameObject::Create("speaker")->AddComponent<AudioSource>();
-    tap = std::make_unique<Tap>();
+    tap = std::make_unique<Tap>(*audio);
   }
   void TearDown() override { tap.reset(); }
 
@@ -100,13 +93,16 @@ class DeviceAudio : public ::testing::Test {
   int rate = 0;
 };
 
+// The peak of the test tone at full volume on the effects bus.
+const float kFull = kAmplitude * Mixer::MixGain(AudioBus::Effects);
+
 TEST_F(DeviceAudio, APlayingClipReachesTheDeviceAndStopSilencesIt) {
   EXPECT_LT(Peak(tap->Record(0.1f, rate)), 1e-4f);
   source->SetClip(Sine("tone", 440.0f, 0.5f));
   source->SetLoop(true);
   source->Play();
   std::vector<float> out = tap->Record(0.3f, rate);
-  EXPECT_NEAR(Peak(out), 0.5f, 0.02f);
+  EXPECT_NEAR(Peak(out), kFull, 0.02f);
   EXPECT_NEAR(Frequency(out, rate), 440.0f, 15.0f);
   EXPECT_EQ(audio->playedClips(), std::vector<std::string>{"tone"});
   source->Stop();
@@ -121,13 +117,13 @@ TEST_F(DeviceAudio, PitchAndVolumeApplyWhilePlaying) {
   source->Play();
   std::vector<float> out = tap->Record(0.3f, rate);
   EXPECT_NEAR(Frequency(out, rate), 440.0f, 15.0f);
-  EXPECT_NEAR(Peak(out), 0.25f, 0.02f);
+  EXPECT_NEAR(Peak(out), kFull / 2, 0.02f);
   source->SetPitch(2.0f);
   source->SetVolume(1.0f);
   tap->Record(0.05f, rate);
   out = tap->Record(0.3f, rate);
   EXPECT_NEAR(Frequency(out, rate), 880.0f, 20.0f);
-  EXPECT_NEAR(Peak(out), 0.5f, 0.02f);
+  EXPECT_NEAR(Peak(out), kFull, 0.02f);
   source->SetMute(true);
   tap->Record(0.05f, rate);
   EXPECT_LT(Peak(tap->Record(0.1f, rate)), 1e-4f);
@@ -147,7 +143,7 @@ TEST_F(DeviceAudio, EffectsNeverTakeTheMusicChannels) {
   auto* music = GameObject::Create("music")->AddComponent<AudioSource>();
   music->SetClip(Sine("music", 220.0f, 1.0f));
   music->SetLoop(true);
-  music->SetMusic(true);
+  music->SetBus(AudioBus::Music);
   music->Play();
   auto shot = Sine("shot", 880.0f, 1.0f);
   for (int i = 0; i < AudioSystem::kChannels + 8; ++i) source->PlayOneShot(shot);

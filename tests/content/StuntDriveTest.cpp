@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
@@ -78,20 +80,30 @@ class StuntDriveTest : public testing::TrackFixture {
   }
 };
 
+TEST(StuntCourses, TwentyOneShip) { EXPECT_EQ(Shipped().stuntLevels().size(), 21u); }
+
+// Every course, one case each so CTest runs them side by side.
+class EveryStuntCourse : public StuntDriveTest, public ::testing::WithParamInterface<int> {};
+
+std::string CourseName(const ::testing::TestParamInfo<int>& info) {
+  return "Course" + std::string(info.param < 10 ? "0" : "") + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryStuntCourse, ::testing::Range(0, 21), CourseName);
+
 // A careful computer truck on the planned line gets from the spawn through
-// every obstacle to the finish line of every course, under its own power:
-// the line leaves room past every obstacle and no ramp is beyond it.
-TEST_F(StuntDriveTest, ComputerTruckFinishesEveryStuntCourse) {
+// every obstacle to the finish line under its own power: the line leaves
+// room past every obstacle and no ramp is beyond it.
+TEST_P(EveryStuntCourse, ComputerTruckFinishesIt) {
+  const size_t n = static_cast<size_t>(GetParam());
   const std::vector<StuntLevel>& courses = Shipped().stuntLevels();
-  ASSERT_EQ(courses.size(), 21u);
-  for (size_t n = 0; n < courses.size(); ++n) {
-    const StuntRun run = Drive(courses[n]);
-    EXPECT_TRUE(run.finished) << "course " << n << ": not at the finish after " << run.seconds << " s";
-    EXPECT_LE(run.longestStall, kLongestStall) << "course " << n;
-    EXPECT_EQ(run.putBacks, 0) << "course " << n << ": the driver was put back on the route";
-    std::printf("stunt course %zu: %.0f m in %.1f s, longest stall %.1f s, put back %d\n", n,
-                courses[n].finishDistance - courses[n].spawn.distance, run.seconds, run.longestStall, run.putBacks);
-  }
+  ASSERT_LT(n, courses.size());
+  const StuntRun run = Drive(courses[n]);
+  EXPECT_TRUE(run.finished) << "not at the finish after " << run.seconds << " s";
+  EXPECT_LE(run.longestStall, kLongestStall);
+  EXPECT_EQ(run.putBacks, 0) << "the driver was put back on the route";
+  std::printf("stunt course %zu: %.0f m in %.1f s, longest stall %.1f s, put back %d\n", n,
+              courses[n].finishDistance - courses[n].spawn.distance, run.seconds, run.longestStall, run.putBacks);
 }
 
 }  // namespace

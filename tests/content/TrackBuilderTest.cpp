@@ -78,18 +78,6 @@ TEST_F(TrackBuilderTest, LapRaceHasLapVolumesMarkersRoutesAndResetPoints) {
   EXPECT_GT(t.camref->position().y, t.playerSpawnPoint->position().y + 3);
 }
 
-TEST_F(TrackBuilderTest, EveryShippedLevelBuilds) {
-  for (int n = 0; n < 52; ++n) {
-    const BuiltTrack t = Build(n);
-    ASSERT_NE(t.terrain, nullptr) << n;
-    EXPECT_GE(t.terrain->columns(), 2) << n;
-    EXPECT_EQ(t.enemySpawnPoints.size(), Shipped().level(n)->opponents.size()) << n;
-    EXPECT_FALSE(t.playerMarkers.empty()) << n;
-    Destroy(t.root);
-    Step(1);
-  }
-}
-
 TEST_F(TrackBuilderTest, EachKindGetsItsOwnVolumes) {
   const std::pair<int, const char*> cases[] = {{4, "FinishLine"}, {30, "RaceCheckPoints"}, {39, "CombatCheckPoint"}};
   for (const auto& [n, tag] : cases) {
@@ -161,35 +149,48 @@ TEST_F(TrackBuilderTest, StuntCourseHasItsFinishSpawnAndTaggedObstacles) {
   EXPECT_TRUE(t.enemySpawnPoints.empty());
 }
 
-// On every level a computer truck on its own route, from its own spawn,
-// reaches the end (finish line, or the lap line after a lap) and meets every
-// one of its own markers on the way: no level is undrivable.
-TEST_F(TrackBuilderTest, ComputerTruckDrivesEveryLevelToItsEnd) {
-  for (int n = 0; n < 52; ++n) {
-    const LevelContent& l = *Shipped().level(n);
-    const BuiltTrack t = Build(n);
-    GameObject* truck = BuildTruck({}, "Opponent0");
-    truck->transform().SetPositionAndRotation(t.enemySpawnPoints[0]->position(), t.enemySpawnPoints[0]->rotation());
-    truck->SetLayerRecursively(TruckLayer(1));
-    volumes.clear();
-    truck->AddComponent<VolumeCounter>(&volumes);
-    auto* ai = truck->AddComponent<AIDriver>();
-    ai->SetRoute(t.waypointContainers[0], t.currentWaypoints[0]);
-    const double length = Route(l.track.points, l.track.closed).length();
-    const int budget = static_cast<int>(length / 6.0 / 0.02);  // at least 6 m/s on average
-    int steps = 0;
-    auto done = [&] { return l.track.closed ? volumes["Lapcheck"] >= 1 : volumes["FinishLine"] >= 1; };
-    while (!done() && steps < budget) {
-      Step(1);
-      ++steps;
-    }
-    EXPECT_TRUE(done()) << "level " << n << ": not at the end after " << steps * 0.02 << " s";
-    EXPECT_EQ(volumes["PositionSystem"], static_cast<int>(t.enemyMarkers[0].size())) << "level " << n;
-    std::printf("level %d: %.0f m in %.1f s\n", n, length, steps * 0.02);
-    Destroy(truck);
-    Destroy(t.root);
+// Every shipped level, one case each so CTest runs them side by side.
+class EveryLevel : public TrackBuilderTest, public ::testing::WithParamInterface<int> {};
+
+std::string LevelName(const ::testing::TestParamInfo<int>& info) {
+  return "Level" + std::string(info.param < 10 ? "0" : "") + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, ::testing::Range(0, 52), LevelName);
+
+TEST_P(EveryLevel, Builds) {
+  const int n = GetParam();
+  const BuiltTrack t = Build(n);
+  ASSERT_NE(t.terrain, nullptr);
+  EXPECT_GE(t.terrain->columns(), 2);
+  EXPECT_EQ(t.enemySpawnPoints.size(), Shipped().level(n)->opponents.size());
+  EXPECT_FALSE(t.playerMarkers.empty());
+}
+
+// A computer truck on its own route, from its own spawn, reaches the end
+// (finish line, or the lap line after a lap) and meets every one of its own
+// markers on the way: no level is undrivable.
+TEST_P(EveryLevel, ComputerTruckDrivesItToItsEnd) {
+  const int n = GetParam();
+  const LevelContent& l = *Shipped().level(n);
+  const BuiltTrack t = Build(n);
+  GameObject* truck = BuildTruck({}, "Opponent0");
+  truck->transform().SetPositionAndRotation(t.enemySpawnPoints[0]->position(), t.enemySpawnPoints[0]->rotation());
+  truck->SetLayerRecursively(TruckLayer(1));
+  truck->AddComponent<VolumeCounter>(&volumes);
+  auto* ai = truck->AddComponent<AIDriver>();
+  ai->SetRoute(t.waypointContainers[0], t.currentWaypoints[0]);
+  const double length = Route(l.track.points, l.track.closed).length();
+  const int budget = static_cast<int>(length / 6.0 / 0.02);  // at least 6 m/s on average
+  int steps = 0;
+  auto done = [&] { return l.track.closed ? volumes["Lapcheck"] >= 1 : volumes["FinishLine"] >= 1; };
+  while (!done() && steps < budget) {
     Step(1);
+    ++steps;
   }
+  EXPECT_TRUE(done()) << "not at the end after " << steps * 0.02 << " s";
+  EXPECT_EQ(volumes["PositionSystem"], static_cast<int>(t.enemyMarkers[0].size()));
+  std::printf("level %d: %.0f m in %.1f s\n", n, length, steps * 0.02);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
@@ -99,18 +104,38 @@ TEST(Timing, InvokeUsesGameTimeAndCanBeCancelled) {
   EXPECT_EQ(t->calls, 4);
 }
 
+// Writes what it does into a record the test owns, which outlives the component.
+struct Reporter : Component {
+  explicit Reporter(std::vector<std::string>* record) : record(record) {}
+  void Ping() { record->push_back("ping"); }
+  Routine Tick() {
+    for (;;) {
+      co_await WaitForSeconds{0.1f};
+      record->push_back("tick");
+    }
+  }
+  std::vector<std::string>* record;
+};
+
 TEST(Timing, RoutinesAndDelayedCallsEndWithTheirObject) {
+  std::vector<std::string> destroyed, kept;  // declared first: they outlive the engine
   Engine engine;
-  GameObject* go = GameObject::Create("t");
-  auto* t = go->AddComponent<Timed>();
-  t->StartCoroutine(t->Countdown());
-  t->Invoke(&Timed::Ping, 0.5f);
-  int* calls = &t->calls;  // memory stays valid until the end of the frame only
-  (void)calls;
+  GameObject* go = GameObject::Create("destroyed");
+  for (auto [object, record] : {std::pair{go, &destroyed}, std::pair{GameObject::Create("kept"), &kept}}) {
+    auto* r = object->AddComponent<Reporter>(record);
+    r->StartCoroutine(r->Tick());
+    r->Invoke(&Reporter::Ping, 0.5f);
+  }
+  RunSeconds(engine, 0.25f);
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"tick", "tick"}));
   Destroy(go);
   engine.RunFrame(0.02f);
+  const std::vector<std::string> atDestruction = destroyed;
   RunSeconds(engine, 5.0f);  // nothing may run on the freed component (ASan would tell)
-  SUCCEED();
+  EXPECT_EQ(destroyed, atDestruction) << "the routine or the delayed call ran after the object was destroyed";
+  EXPECT_EQ(std::count(destroyed.begin(), destroyed.end(), "ping"), 0);
+  EXPECT_EQ(std::count(kept.begin(), kept.end(), "ping"), 1) << "the other object's call still came";
+  EXPECT_GE(std::count(kept.begin(), kept.end(), "tick"), 40) << "the other object's routine still runs";
 }
 
 TEST(Timing, StopAllCoroutinesFromInsideARoutineStopsIt) {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,18 @@ TEST_F(LevelManagerFixture, SecondTruckIsBoughtOnceWithEnoughCash) {
   EXPECT_TRUE(gm->unlock_2Racecar->activeSelf());
   Frames(15);
   EXPECT_FALSE(gm->unlock_2Racecar->activeSelf());
+}
+
+TEST_F(LevelManagerFixture, CashAtTheEndsOfItsRangeSaturatesInsteadOfWrapping) {
+  const struct {
+    int cash, reward, expect;
+  } cases[] = {{INT_MAX, 260, INT_MAX}, {INT_MAX - 10, 260, INT_MAX}, {INT_MIN + 5, -180, INT_MIN}, {100, -180, -80}};
+  for (const auto& c : cases) {
+    PlayerPrefs::SetInt("cash", c.cash);
+    gm->totalmoney = c.reward;
+    gm->CheckCash();
+    EXPECT_EQ(PlayerPrefs::GetInt("cash"), c.expect) << c.cash << " + " << c.reward;
+  }
 }
 
 TEST_F(LevelManagerFixture, StoredSteeringSchemeSetsTheControlsAndMarksItsButton) {

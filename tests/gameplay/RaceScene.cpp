@@ -7,6 +7,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UiSystem.h"
@@ -23,7 +25,9 @@ RaceScene::RaceScene() {
   std::filesystem::remove(prefsFile);
   EXPECT_TRUE(PlayerPrefs::Open(prefsFile).ok());
   Device::Reset();
+  Input::Reset();
   engine = std::make_unique<Engine>();
+  engine->AddSystem(std::make_unique<InputSystem>());
   engine->AddSystem(std::make_unique<PhysicsSystem>());
   engine->AddSystem(std::make_unique<UiSystem>());
   engine->AddSystem(std::make_unique<AudioSystem>(false));
@@ -33,6 +37,7 @@ RaceScene::RaceScene() {
 
 RaceScene::~RaceScene() {
   engine.reset();
+  Input::Reset();
   Device::Reset();
   PlayerPrefs::Close();
   for (auto suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefsFile.string() + suffix);

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
@@ -13,6 +14,7 @@
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/MobileControls.h"
 #include "platform/vehicle/VehicleController.h"
+#include "presentation/CannotStartNotice.h"
 #include "scenes/Scenes.h"
 #include "tracking/LapTimeManager.h"
 
@@ -152,24 +154,45 @@ TEST_F(RaceScene, SoundSwitchStoresTheInvertedChoiceAndClicksWhenTurnedOn) {
   EXPECT_FALSE(manager->musicsld->gameObject().activeSelf());
 }
 
-// A stored choice that selects nothing is one log line and the menu.
-TEST_F(RaceScene, BadStoredChoiceGoesBackToTheMenu) {
+// A stored choice that the scene cannot play is said on screen, with the
+// reason, before the menu opens: by itself after a while, or at once from the
+// notice's button or the back key.
+TEST_F(RaceScene, ALevelThatCannotStartSaysWhyBeforeTheMenu) {
   struct Case {
     const char* race;
     int level, truck;
-  } cases[] = {{"racelevel", 52, 0}, {"racelevel", -1, 0}, {"racelevel", 0, 6}, {"racelevel", 0, -1}, {"", 0, 0},
-               {"stuntlevel", 0, 0}, {"combatlevel", 36, 0}};  // combat trucks come with the weapons
+    const char* reason;
+  } cases[] = {{"racelevel", 52, 0, "currentlevel 52"}, {"racelevel", -1, 0, "currentlevel -1"},
+               {"racelevel", 0, 6, "selectedRaceCar 6"}, {"racelevel", 0, -1, "selectedRaceCar -1"},
+               {"", 0, 0, "Race"}, {"stuntlevel", 0, 0, "stuntlevel"},
+               {"combatlevel", 36, 0, "combat trucks"}};
   for (const Case& c : cases) {
+    const std::string what = std::string(c.race) + " level " + std::to_string(c.level) + " truck " + std::to_string(c.truck);
     PlayerPrefs::SetString("Race", c.race);
     PlayerPrefs::SetInt("currentlevel", c.level);
     PlayerPrefs::SetInt("selectedRaceCar", c.truck);
     LoadStored();
-    engine->RunFrame(kFrame);
-    EXPECT_EQ(SceneManager::activeSceneName(), "MainMenu") << c.race << " level " << c.level << " truck " << c.truck;
+    RunFor(1);
+    EXPECT_EQ(SceneManager::activeSceneName(), kDeathRaceScene) << what;
+    EXPECT_TRUE(Visible("CannotStartNotice")) << what;
+    auto* reason = engine->Find("cannotStartReason");
+    ASSERT_NE(reason, nullptr) << what;
+    EXPECT_NE(reason->GetComponent<Text>()->text().find(c.reason), std::string::npos)
+        << what << ": " << reason->GetComponent<Text>()->text();
+    RunFor(CannotStartNotice::kSeconds);
+    EXPECT_EQ(SceneManager::activeSceneName(), "MainMenu") << what;
   }
+  PlayerPrefs::SetString("Race", "combatlevel");
+  LoadStored();
+  RunFor(0.5f);
+  Input::InjectKey(Key::Escape, true);
+  RunFor(2 * kFrame);
+  Input::InjectKey(Key::Escape, false);
+  EXPECT_EQ(SceneManager::activeSceneName(), "MainMenu") << "Escape leads out at once";
 }
 
 TEST_F(RaceScene, ResultButtonsLoadTheNextLevelTheSameLevelAndTheMenu) {
+  PlayerPrefs::SetInt("RaceStartFinsih", 5);  // level 5 is open
   Load(4);
   gm()->NextLevel();
   RunFor(2 * kFrame);

@@ -36,6 +36,7 @@ class MenuFixture : public ::testing::Test {
   bool Playable(const std::string& name);
   MainMenuManager& menu();
   UnlockWithRewardAd& rewardUnlock();
+  std::filesystem::path prefsFile() const { return folder_ / "prefs.sqlite3"; }
   // What played since the last call, by clip name.
   std::vector<std::string> TakePlayedClips();
 

@@ -116,8 +116,14 @@ TEST_F(MenuStart, GraphicsQualityFollowsMemory) {
   }
 }
 
-TEST_F(MenuStart, TheQuitButtonEndsTheApp) {
+TEST_F(MenuStart, TheQuitButtonAsksBeforeItEndsTheApp) {
   Start();
+  Tap("QuitButton");
+  EXPECT_TRUE(Visible("QuitConfirm"));
+  EXPECT_FALSE(Device::quitRequested());
+  Tap("QuitNo");
+  EXPECT_FALSE(Visible("QuitConfirm"));
+  Tap("QuitButton");
   Tap("QuitApp");
   EXPECT_TRUE(Device::quitRequested());
   Device::ClearQuit();

@@ -1,4 +1,5 @@
 // When the combat and stunt modes and the whole combat list open.
+#include <climits>
 #include <string>
 
 #include "MenuFixture.h"
@@ -22,7 +23,8 @@ TEST_F(ModeLocks, CombatModeOpensAtARaceCounterSumOfFive) {
   const struct {
     int sprint, laps, checkpoints;
     bool open;
-  } cases[] = {{2, 1, 1, false}, {1, 2, 1, false}, {3, 1, 1, true}, {1, 1, 3, true}, {2, 2, 1, true}};
+  } cases[] = {{2, 1, 1, false}, {1, 2, 1, false}, {3, 1, 1, true}, {1, 1, 3, true}, {2, 2, 1, true},
+               {INT_MAX, INT_MAX, 1, true}, {INT_MIN, INT_MIN, 1, false}};
   for (const auto& c : cases) {
     Counters(c.sprint, c.laps, c.checkpoints, 1);
     Start();

@@ -32,6 +32,38 @@ TEST_F(Bodies, ConstraintsFreezeTheirAxes) {
   EXPECT_NEAR(glm::length(rb->angularVelocity()), 0.0f, 1e-5f);
 }
 
+// A body frozen while it moves stands on the frozen axes: the speed it had,
+// a speed set afterwards and gravity move it no further there.
+TEST_F(Bodies, FreezingAMovingBodyHoldsItsPositionOnTheFrozenAxes) {
+  struct Case {
+    const char* what;
+    RigidbodyConstraints frozen;
+    glm::vec3 freeAxes;
+  } cases[] = {{"all three", RigidbodyConstraints::FreezePosition, {0, 0, 0}},
+               {"only y", RigidbodyConstraints::FreezePositionY, {1, 0, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rigidbody* rb = Ball("Glider", {0, 5, 0});
+    rb->SetVelocity({8, 6, -12});
+    Step(5);
+    const glm::vec3 atFreeze = rb->position();
+    const glm::vec3 speed = rb->velocity();
+    rb->SetConstraints(c.frozen);
+    EXPECT_EQ(rb->velocity() * (glm::vec3(1) - c.freeAxes), glm::vec3(0)) << "a frozen axis reads no speed";
+    Step(50);
+    rb->SetVelocity({8, 6, -12});
+    Step(50);
+    const glm::vec3 moved = rb->position() - atFreeze;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (c.freeAxes[axis] == 0)
+        EXPECT_NEAR(moved[axis], 0.0f, 1e-4f) << "axis " << axis;
+      else
+        EXPECT_GT(std::abs(moved[axis]), std::abs(speed[axis])) << "axis " << axis << " stays free";
+    }
+    engine.DestroyAll();
+  }
+}
+
 TEST_F(Bodies, ForceModesScaleByMassAndStep) {
   struct Case {
     ForceMode mode;

@@ -38,7 +38,7 @@ TEST_F(TextCatalogTest, EachProblemNamesTheFileAndTheLabel) {
       {R"({"play": ["Play", 2, "Jugar", "Jouer", "Jogar"]})",
        "data/texts/a.json: label 'play': text for language 1 (Arabic) is not a string"},
       {R"(["play"])", "data/texts/a.json: expected an object of label id -> texts per language"},
-      {R"({"play": )", "data/texts/a.json: parse error at line 1"},
+      {R"({"play": )", "data/texts/a.json: play: parse error at line 1"},
   };
   for (const BrokenCase& c : cases) {
     Write("a.json", c.file);

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdlib>
 #include <bit>
 #include <cmath>
@@ -66,6 +67,19 @@ TEST_F(Prefs, WriteOfAnotherKindReplacesKindAndValueOnDisk) {
   EXPECT_EQ(PlayerPrefs::KindOf("slot"), PrefKind::Float);
   EXPECT_EQ(PlayerPrefs::GetFloat("slot"), 0.5f);
   EXPECT_EQ(PlayerPrefs::GetString("slot", "gone"), "gone");
+}
+
+TEST_F(Prefs, AddIntSaturatesAtBothEndsOfTheIntRange) {
+  OpenStore();
+  const struct {
+    int stored, delta, expect;
+  } cases[] = {{INT_MAX, 1, INT_MAX}, {INT_MAX - 5, 1000, INT_MAX}, {INT_MIN, -1, INT_MIN}, {7, -10, -3}};
+  for (const auto& c : cases) {
+    PlayerPrefs::SetInt("cash", c.stored);
+    EXPECT_EQ(PlayerPrefs::AddInt("cash", c.delta), c.expect);
+    EXPECT_EQ(PlayerPrefs::GetInt("cash"), c.expect);
+  }
+  EXPECT_EQ(PlayerPrefs::AddInt("absent", 5), 5);
 }
 
 TEST_F(Prefs, ValuesSurviveReopenBitForBit) {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "StuntScene.h"
 #include "platform/core/Time.h"
@@ -9,11 +10,11 @@ namespace {
 constexpr int kCourses = 21;
 constexpr float kLongestDrive = 240;  // s of game time a careful drive may take
 
-class EveryStuntCourse : public StuntScene, public ::testing::WithParamInterface<int> {};
+class EveryStuntCourseInTheScene : public StuntScene, public ::testing::WithParamInterface<int> {};
 
 // The autopilot takes the careful line from the spawn to the result screen
 // without a third strike; the time is reported for the course list.
-TEST_P(EveryStuntCourse, AutopilotFinishesWithoutAThirdStrike) {
+TEST_P(EveryStuntCourseInTheScene, AutopilotFinishesWithoutAThirdStrike) {
   const int course = GetParam();
   Load(course);
   RunFor(0.6f);
@@ -29,7 +30,11 @@ TEST_P(EveryStuntCourse, AutopilotFinishesWithoutAThirdStrike) {
   std::printf("stunt course %2d: %.1f s, %d strikes left, %d damage\n", course, seconds, gm()->hit, gm()->damage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Course, EveryStuntCourse, ::testing::Range(0, kCourses));
+std::string CourseName(const ::testing::TestParamInfo<int>& info) {
+  return "Course" + std::string(info.param < 10 ? "0" : "") + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stunt, EveryStuntCourseInTheScene, ::testing::Range(0, kCourses), CourseName);
 
 }  // namespace
 }  // namespace tf::test

@@ -3,6 +3,7 @@
 
 #include "StuntScene.h"
 #include "menu/MainMenuManager.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsMaterial.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
+#include "presentation/CannotStartNotice.h"
 
 namespace tf::test {
 namespace {
@@ -280,6 +282,10 @@ TEST_F(StuntRules, BadStoredChoicesFallBackSoundly) {
   ASSERT_TRUE(gm()->currentvehicle) << "an unknown truck drives the first one";
   PlayerPrefs::SetInt("currentlevel", 21);
   LoadStored();
+  auto* notice = FindObjectOfType<CannotStartNotice>();
+  ASSERT_NE(notice, nullptr) << "a course that is not there is named on the way back to the menu";
+  EXPECT_FALSE(gm()->currentvehicle);
+  notice->BackToMenu();
   engine->RunFrame(kFrame);
   EXPECT_EQ(SceneManager::activeSceneName(), "MainMenu");
 }

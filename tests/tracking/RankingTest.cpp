@@ -148,6 +148,25 @@ TEST_F(RacePositions, DestroyedTruckKeepsItsLastCountAndThePanelCountsTheLiving)
   EXPECT_EQ(late->position, 0);
 }
 
+// The panel shows the player's real place; the record the rules read keeps 4
+// for every place from fourth on.
+TEST_F(RacePositions, PlayerPanelShowsTheRealPlaceBehindFourth) {
+  Text* panel = Label("playerUi_Value");
+  std::vector<RankedCar> records;
+  for (int count : {0, 5, 4, 3, 2, 1}) {  // the player last of six
+    auto* record = GameObject::Create("Truck")->AddComponent<CarPositioning>();
+    record->CarPos = count;
+    records.push_back({record, count});
+  }
+  int Position = 0;
+  const CarPositioning* player = records[0].record.get();
+  RankCarPositions(records, Position, {panel, player, 6});
+  EXPECT_EQ(panel->text(), "6/6");
+  EXPECT_EQ(player->position, 4);
+  EXPECT_EQ(player->place, 6);
+  EXPECT_EQ(records[5].record->place, 5);
+}
+
 TEST_F(RacePositions, PanelIsLeftAloneWithoutAPlayerRecordOrAnyLivingRecord) {
   Text* panel = Label("playerUi_Value");
   panel->SetText("untouched");

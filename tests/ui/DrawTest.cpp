@@ -150,6 +150,25 @@ TEST_F(Drawing, FloatingLabelSitsAboveItsPointAndHidesBehindTheCamera) {
   EXPECT_FALSE(label->visible());
 }
 
+// White rank letters over snow: only the outline tells them from the ground.
+TEST_F(Drawing, AnOutlinedFloatingLabelReadsOverWhiteGround) {
+  GameObject::Create("Main Camera")->AddComponent<Camera>();
+  GameObject* truck = GameObject::Create("enemy");
+  truck->transform().SetPosition({0, 0, 10});
+  auto* label = truck->AddComponent<TextMesh>("2");
+  label->fontSize = 40;
+  auto darkPixels = [&] {
+    Frame();
+    OverlayImage shot = Rasterize(ui->overlay(), 1280, 720, {1, 1, 1, 1});
+    int dark = 0;
+    for (size_t i = 0; i < shot.rgba.size(); i += 4) dark += shot.rgba[i] < 128 ? 1 : 0;
+    return dark;
+  };
+  EXPECT_EQ(darkPixels(), 0) << "plain white letters vanish on white";
+  label->outlineWidth = 2;
+  EXPECT_GT(darkPixels(), 100);
+}
+
 TEST_F(Drawing, BusyIndicatorSpinsOnUnscaledTime) {
   Frame();
   EXPECT_TRUE(AllVertices(ui->overlay()).empty());

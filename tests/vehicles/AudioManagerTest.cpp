@@ -116,6 +116,8 @@ TEST_F(AudioManagerTest, AbsentVolumesMeanFullAndStoredOnesAreApplied) {
   EXPECT_FLOAT_EQ(manager->audioeff->volume(), 0.3f);
   EXPECT_FLOAT_EQ(manager->soundsld->value(), 0.3f);
   EXPECT_FLOAT_EQ(manager->BG_mainmenu->volume(), 0.6f);
+  EXPECT_FLOAT_EQ(audio->busVolume(AudioBus::Effects), 0.3f) << "the trucks follow the sound volume";
+  EXPECT_FLOAT_EQ(audio->busVolume(AudioBus::Music), 1.0f) << "the music source carries its own volume";
 }
 
 TEST_F(AudioManagerTest, AVolumeChosenOnTheSliderIsStoredUntilTheNextSceneStarts) {
@@ -126,6 +128,7 @@ TEST_F(AudioManagerTest, AVolumeChosenOnTheSliderIsStoredUntilTheNextSceneStarts
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("gamesound"), 0.5f);
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("gamemusic"), 0.5f);
   EXPECT_FLOAT_EQ(manager->audioeff->volume(), 0.5f);
+  EXPECT_FLOAT_EQ(audio->busVolume(AudioBus::Effects), 0.5f);
   Destroy(&manager->gameObject());
   Scene();  // the next scene load
   engine.RunFrame(0.02f);

@@ -3,6 +3,7 @@
 #include "RaceTruckScene.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collision.h"
+#include "platform/store/PlayerPrefs.h"
 
 namespace tf::test {
 namespace {
@@ -234,6 +235,11 @@ TEST_F(PlayerRaceManagerTest, StartReadsThePlayerNameAndDisabletextClearsTheAler
   race->Disabletext();
   EXPECT_EQ(Label(level->links.alertmsg), "");
   EXPECT_EQ(race->playerName, "Ana");
+}
+
+TEST_F(PlayerRaceManagerTest, AStoredNameIsCutToTheEightCharactersTheEntryTakes) {
+  PlayerPrefs::SetString("playername", "\xC3\x89MILIANO" + std::string(1 << 20, 'X'));
+  EXPECT_EQ(StartedTruck(3, 0)->playerName, "\xC3\x89MILIANO");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <chrono>
-#include <csignal>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -31,8 +30,6 @@ constexpr int kExitUsage = 2;
 constexpr std::uint32_t kHeadlessSeed = 20240601;
 // A stall (debugger, window drag) must not become one giant step.
 constexpr float kLongestFrameSeconds = 0.25f;
-
-void StopOnSignal(int) { Device::Quit(); }
 
 std::string SceneList() {
   std::string list;
@@ -70,6 +67,7 @@ int App::Main(int argc, char** argv, GameHooks game) {
 }
 
 int App::Run() {
+  quitSignals_.Install();
   ApplyDeviceSettings();
   if (std::string why = OpenPrefs(); !why.empty()) {
     std::cerr << "trailfire: " << why << "\n";
@@ -93,8 +91,6 @@ int App::Run() {
       return kExitFailure;
     }
   }
-  std::signal(SIGINT, StopOnSignal);
-  std::signal(SIGTERM, StopOnSignal);
   engine_->LoadSceneNow(firstScene);
   return MainLoop();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/QuitSignals.h"
 
 namespace tf {
 
@@ -47,6 +48,7 @@ class App {
   int MainLoop();
   bool StopRequested() const;
 
+  QuitSignals quitSignals_;  // first, so it outlives the teardown
   AppOptions options_;
   GameHooks game_;
   std::unique_ptr<Engine> engine_;

@@ -9,7 +9,9 @@ namespace tf {
 namespace {
 
 constexpr float kLongestFrameTime = 1.0f;
-constexpr int kLargestWindowSide = 16384;
+// 8K: every buffer of a larger window would take gigabytes.
+constexpr int kLargestWindowSide = 8192;
+constexpr long long kLargestWindowPixels = 7680LL * 4320;
 
 std::optional<int> PositiveInt(std::string_view text, int largest) {
   int value = 0;
@@ -48,7 +50,8 @@ std::string SetWindow(AppOptions& o, const std::string& v) {
   size_t x = v.find('x');
   auto w = x == std::string::npos ? std::nullopt : PositiveInt(std::string_view(v).substr(0, x), kLargestWindowSide);
   auto h = x == std::string::npos ? std::nullopt : PositiveInt(std::string_view(v).substr(x + 1), kLargestWindowSide);
-  if (!w || !h) return "expects WIDTHxHEIGHT in pixels, e.g. 1280x720";
+  if (!w || !h || static_cast<long long>(*w) * *h > kLargestWindowPixels)
+    return "expects WIDTHxHEIGHT in pixels, e.g. 1280x720, at most 8192 a side and 7680x4320 in all";
   o.windowWidth = *w;
   o.windowHeight = *h;
   return "";

@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <optional>
-#include <sstream>
+#include <system_error>
 
 #include "platform/app/ScriptCatalog.h"
 
@@ -54,14 +54,26 @@ Words SplitWords(std::string_view line) {
 std::string Script::Where(const ScriptStep& step) const { return file + ":" + std::to_string(step.line) + ": "; }
 
 LoadedScript ScriptLoader::Load(const std::filesystem::path& path) {
+  const std::string file = path.string();
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) return {{}, file + ": cannot read the script"};
+  if (std::filesystem::is_directory(status)) return {{}, file + ": is a folder, not a script"};
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {{}, path.string() + ": cannot read the script"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path.string());
+  if (!in) return {{}, file + ": cannot read the script"};
+  // Pipes and devices are read too, never past one byte over the limit.
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (in.bad()) return {{}, file + ": cannot read the script"};
+  if (text.size() > kMaxScriptBytes)
+    return {{}, file + ": longer than " + std::to_string(kMaxScriptBytes) + " bytes; scripts are at most that"};
+  return Parse(text, file);
 }
 
 LoadedScript ScriptLoader::Parse(std::string_view text, const std::string& file) {
+  // Editors may start a UTF-8 file with a byte-order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   LoadedScript loaded;
   loaded.script.file = file;
   int lineNumber = 0;

@@ -33,6 +33,8 @@ struct LoadedScript {
 
 class ScriptLoader {
  public:
+  static constexpr size_t kMaxScriptBytes = 1 << 20;
+
   static LoadedScript Load(const std::filesystem::path& path);
   // file names the source in messages.
   static LoadedScript Parse(std::string_view text, const std::string& file);

@@ -40,8 +40,7 @@ void AudioSource::SetMute(bool mute) {
 
 void AudioSource::SetSpatial(bool spatial) {
   spatial_ = spatial;
-  distanceGain_ = DistanceGain();
-  ApplyVolume();
+  Spatialize();
 }
 
 void AudioSource::SetDistances(float minDistance, float maxDistance) {
@@ -52,7 +51,7 @@ void AudioSource::SetDistances(float minDistance, float maxDistance) {
 void AudioSource::Play() {
   if (!clip_) return;
   Stop();
-  distanceGain_ = DistanceGain();
+  Spatialize();
   if (AudioSystem* system = AudioSystem::Current()) voice_ = system->Play(clip_, Settings(1.0f));
   playing_ = true;
   startedAt_ = Time::unscaledTimeAsDouble();
@@ -99,7 +98,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
   AudioSystem* system = AudioSystem::Current();
   if (!system) return;
   DropEndedOneShots();
-  distanceGain_ = DistanceGain();
+  Spatialize();
   VoiceSettings settings = Settings(volumeScale);
   settings.loop = false;
   AudioVoice voice = system->Play(clip, settings);
@@ -114,11 +113,7 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::LateUpdate() {
   DropEndedOneShots();
-  if (!spatial_) return;
-  float gain = DistanceGain();
-  if (gain == distanceGain_) return;
-  distanceGain_ = gain;
-  ApplyVolume();
+  if (spatial_) Spatialize();
 }
 
 float AudioSource::audibleVolume() const { return mute_ ? 0.0f : volume_ * distanceGain_; }
@@ -128,6 +123,37 @@ float AudioSource::DistanceGain() const {
   if (!spatial_ || !listener) return 1.0f;
   float distance = glm::distance(listener->transform().position(), transform().position());
   return std::clamp(1.0f - (distance - minDistance_) / (maxDistance_ - minDistance_), 0.0f, 1.0f);
+}
+
+// Beyond this distance a source is placed fully by its direction; closer
+// in, it drifts to the centre (a truck the camera sits on is heard in both ears).
+constexpr float kPanDistance = 4.0f;
+// How far to the side a source goes: never silent in one ear.
+constexpr float kPanWidth = 0.8f;
+
+float AudioSource::ListenerPan() const {
+  AudioListener* listener = AudioListener::main();
+  if (!spatial_ || !listener) return 0.0f;
+  glm::vec3 offset = transform().position() - listener->transform().position();
+  float distance = glm::length(offset);
+  if (distance < 1e-4f) return 0.0f;
+  float side = glm::dot(offset / distance, listener->transform().right());
+  return kPanWidth * side * std::min(1.0f, distance / kPanDistance);
+}
+
+void AudioSource::Spatialize() {
+  float gain = DistanceGain();
+  float pan = ListenerPan();
+  if (gain != distanceGain_) {
+    distanceGain_ = gain;
+    ApplyVolume();
+  }
+  if (pan == pan_) return;
+  pan_ = pan;
+  if (AudioSystem* system = AudioSystem::Current()) {
+    system->SetPan(voice_, pan_);
+    for (const OneShot& shot : oneShots_) system->SetPan(shot.voice, pan_);
+  }
 }
 
 void AudioSource::ApplyVolume() {
@@ -143,7 +169,7 @@ void AudioSource::DropEndedOneShots() {
 }
 
 VoiceSettings AudioSource::Settings(float scale) const {
-  return {audibleVolume() * scale, pitch_, loop_, music_};
+  return {audibleVolume() * scale, pitch_, loop_, bus_, pan_};
 }
 
 }  // namespace tf

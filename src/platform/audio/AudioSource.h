@@ -1,8 +1,9 @@
 // Plays clips from a game object: the scene's music, the menu clicks, a
-// truck's engine loop. Volume, pitch, loop and mute apply at once, also while
-// playing. A spatial source fades linearly between minDistance and
-// maxDistance from the AudioListener. Disabling or destroying the source
-// stops its sounds.
+// truck's engine loop, each on the mixer bus of its kind. Volume, pitch,
+// loop and mute apply at once, also while playing. A spatial source fades
+// linearly between minDistance and maxDistance from the AudioListener and is
+// panned by where it is left or right of it. Disabling or destroying the
+// source stops its sounds.
 //
 // Without a sound device (headless) nothing is mixed, but isPlaying() still
 // follows the clip's length in unscaled time, so game logic that waits for a
@@ -38,9 +39,10 @@ class AudioSource final : public Component {
   bool playOnAwake() const { return playOnAwake_; }
   // Plays the clip whenever the source becomes enabled (off by default).
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
-  bool music() const { return music_; }
-  // Uses the music channels, which effects never take over.
-  void SetMusic(bool music) { music_ = music; }
+  AudioBus bus() const { return bus_; }
+  // Engines and effects by default. Music uses the music voices, which
+  // effects never take over. Takes effect at the next Play.
+  void SetBus(AudioBus bus) { bus_ = bus; }
   bool spatial() const { return spatial_; }
   void SetSpatial(bool spatial);
   float minDistance() const { return minDistance_; }
@@ -58,6 +60,8 @@ class AudioSource final : public Component {
   bool isPlaying() const;
   // Volume as heard: after mute and distance.
   float audibleVolume() const;
+  // -1 left of the listener .. 1 right of it; 0 when not spatial.
+  float pan() const { return pan_; }
   // Plays another clip over the current one at volume * volumeScale.
   void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
 
@@ -72,6 +76,8 @@ class AudioSource final : public Component {
   };
 
   float DistanceGain() const;
+  float ListenerPan() const;
+  void Spatialize();
   void ApplyVolume();
   void DropEndedOneShots();
   VoiceSettings Settings(float scale) const;
@@ -82,11 +88,12 @@ class AudioSource final : public Component {
   bool loop_ = false;
   bool mute_ = false;
   bool playOnAwake_ = false;
-  bool music_ = false;
+  AudioBus bus_ = AudioBus::Effects;
   bool spatial_ = false;
   float minDistance_ = 5.0f;
   float maxDistance_ = 150.0f;
   float distanceGain_ = 1.0f;
+  float pan_ = 0.0f;
 
   AudioVoice voice_;
   std::vector<OneShot> oneShots_;

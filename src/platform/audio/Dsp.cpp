@@ -92,6 +92,19 @@ void Normalize(std::vector<float>& s, float peak) {
   for (float& v : s) v *= peak / top;
 }
 
+void MatchLoudness(std::vector<float>& s, float rmsDb, float maxPeak) {
+  double sum = 0.0;
+  float top = 0.0f;
+  for (float v : s) {
+    sum += static_cast<double>(v) * v;
+    top = std::max(top, std::fabs(v));
+  }
+  if (sum <= 0.0) return;
+  float rms = static_cast<float>(std::sqrt(sum / static_cast<double>(s.size())));
+  float gain = std::min(std::pow(10.0f, rmsDb / 20.0f) / rms, maxPeak / top);
+  for (float& v : s) v *= gain;
+}
+
 void FadeEdges(std::vector<float>& s, float inSeconds, float outSeconds) {
   std::size_t in = std::min(s.size(), Samples(inSeconds));
   std::size_t out = std::min(s.size(), Samples(outSeconds));

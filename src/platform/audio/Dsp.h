@@ -68,6 +68,8 @@ float Glide(float t, float from, float to, float tau);
 
 // Scales so the largest magnitude is `peak`; silence stays silence.
 void Normalize(std::vector<float>& s, float peak);
+// Scales to an RMS of `rmsDb` dBFS, or less where the peak would pass `maxPeak`.
+void MatchLoudness(std::vector<float>& s, float rmsDb, float maxPeak);
 // Short linear fades so a one-shot starts and ends at zero.
 void FadeEdges(std::vector<float>& s, float inSeconds, float outSeconds);
 // Runs `filter` (one sample in, one out) around a loop twice and keeps the

@@ -212,9 +212,20 @@ std::vector<float> Synth::Coin() {
   });
 }
 
-std::vector<float> Synth::MenuMusic() { return MenuSong().Render(kEffectPeak); }
+// Both songs play at one loudness, so the menu and the race meet at the same level.
+constexpr float kMusicRmsDb = -17.0f;
 
-std::vector<float> Synth::RaceMusic() { return RaceSong().Render(kEffectPeak); }
+std::vector<float> Synth::MenuMusic() {
+  std::vector<float> s = MenuSong().Render(kEffectPeak);
+  MatchLoudness(s, kMusicRmsDb, kEffectPeak);
+  return s;
+}
+
+std::vector<float> Synth::RaceMusic() {
+  std::vector<float> s = RaceSong().Render(kEffectPeak);
+  MatchLoudness(s, kMusicRmsDb, kEffectPeak);
+  return s;
+}
 
 Sequencer Synth::MenuSong() {
   // Am F C G, twice; the second time the tune climbs.

@@ -34,21 +34,32 @@ bool Fail(std::string* error, const std::string& why) {
 }  // namespace
 
 bool WavFile::Write(const AudioClip& clip, const std::string& path, std::string* error) {
-  const auto dataBytes = static_cast<std::uint32_t>(clip.samples().size() * 2);
+  return WritePcm(clip.samples(), 1, clip.sampleRate(), path, error);
+}
+
+bool WavFile::WriteStereo(const std::vector<std::int16_t>& interleaved, int sampleRate, const std::string& path,
+                          std::string* error) {
+  return WritePcm(interleaved, 2, sampleRate, path, error);
+}
+
+bool WavFile::WritePcm(const std::vector<std::int16_t>& samples, int channels, int sampleRate, const std::string& path,
+                       std::string* error) {
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  const auto frameBytes = static_cast<std::uint16_t>(2 * channels);
   std::vector<char> out;
   out.insert(out.end(), {'R', 'I', 'F', 'F'});
   Put32(out, 36 + dataBytes);
   out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
   Put32(out, 16);
   Put16(out, 1);  // PCM
-  Put16(out, 1);  // mono
-  Put32(out, static_cast<std::uint32_t>(clip.sampleRate()));
-  Put32(out, static_cast<std::uint32_t>(clip.sampleRate() * 2));
-  Put16(out, 2);
+  Put16(out, static_cast<std::uint16_t>(channels));
+  Put32(out, static_cast<std::uint32_t>(sampleRate));
+  Put32(out, static_cast<std::uint32_t>(sampleRate) * frameBytes);
+  Put16(out, frameBytes);
   Put16(out, 16);
   out.insert(out.end(), {'d', 'a', 't', 'a'});
   Put32(out, dataBytes);
-  for (std::int16_t s : clip.samples()) Put16(out, static_cast<std::uint16_t>(s));
+  for (std::int16_t s : samples) Put16(out, static_cast<std::uint16_t>(s));
   std::ofstream file(path, std::ios::binary);
   if (!file.write(out.data(), static_cast<std::streamsize>(out.size())))
     return Fail(error, path + ": cannot write the file");

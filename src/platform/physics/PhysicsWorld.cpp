@@ -242,6 +242,9 @@ void PhysicsWorld::SyncFromTransforms(float dt) {
     btRigidBody* rigid = b->rigid();
     if (!rigid || rigid->isKinematicObject() || !rigid->isActive()) continue;
     const Rigidbody& rb = *b->rigidbody;
+    // Bullet's linear factor only filters forces and impulses; it would still
+    // integrate a speed the body had along a frozen axis.
+    rigid->setLinearVelocity(rigid->getLinearVelocity() * rigid->getLinearFactor());
     if (rb.drag() > 0.0f) rigid->setLinearVelocity(rigid->getLinearVelocity() / (1.0f + rb.drag() * dt));
     if (rb.angularDrag() > 0.0f)
       rigid->setAngularVelocity(rigid->getAngularVelocity() / (1.0f + rb.angularDrag() * dt));

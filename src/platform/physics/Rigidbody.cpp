@@ -62,12 +62,19 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 void Rigidbody::SetConstraints(RigidbodyConstraints flags) {
   constraints_ = flags;
   Refresh();
+  SetVelocity(velocity());
+}
+
+glm::vec3 Rigidbody::freeAxes() const {
+  auto free = [this](RigidbodyConstraints axis) { return HasAny(constraints_, axis) ? 0.0f : 1.0f; };
+  return {free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
+          free(RigidbodyConstraints::FreezePositionZ)};
 }
 
 glm::vec3 Rigidbody::velocity() const { return ToGlm(body_->rigid()->getLinearVelocity()); }
 
 void Rigidbody::SetVelocity(const glm::vec3& v) {
-  body_->rigid()->setLinearVelocity(ToBt(v));
+  body_->rigid()->setLinearVelocity(ToBt(v * freeAxes()));
   WakeUp();
 }
 

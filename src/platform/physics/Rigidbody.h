@@ -69,9 +69,13 @@ class Rigidbody : public Component {
   bool isKinematic() const { return isKinematic_; }
   void SetIsKinematic(bool kinematic);
   RigidbodyConstraints constraints() const { return constraints_; }
+  // A frozen position axis holds its position from here on, whatever speed
+  // the body had or is given along it.
   void SetConstraints(RigidbodyConstraints flags);
+  // 1 on the world axes the body may move along, 0 on the frozen ones.
+  glm::vec3 freeAxes() const;
 
-  // m/s, world.
+  // m/s, world; a frozen axis takes no speed.
   glm::vec3 velocity() const;
   void SetVelocity(const glm::vec3& v);
   // rad/s, world.

@@ -3,7 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cstdlib>
 #include <mutex>
 
@@ -146,6 +148,13 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { Write(key, value); }
+
+int PlayerPrefs::AddInt(std::string_view key, int delta) {
+  const long long sum = static_cast<long long>(GetInt(key)) + delta;
+  const int value = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  SetInt(key, value);
+  return value;
+}
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Write(key, value); }
 

@@ -44,6 +44,9 @@ class PlayerPrefs {
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+  // Adds to an int (absent reads as 0), saturating at the ends of the int
+  // range, so money and counters never wrap. Returns the new value.
+  static int AddInt(std::string_view key, int delta);
 
   static bool HasKey(std::string_view key);
   static std::optional<PrefKind> KindOf(std::string_view key);

@@ -28,11 +28,18 @@ void TextMesh::Prepare(float scale) {
   style.direction = direction_;
   // An empty box: alignment places the text around its anchor point.
   block_ = TextEngine::Get().Layout(text_, style, {0, 0});
+  outlinePixels_ = outlineWidth * scale;
   visible_ = true;
 }
 
 void TextMesh::Draw(OverlayList& out) const {
-  if (visible_) TextEngine::Get().Draw(block_, screen_, color, out);
+  if (!visible_) return;
+  if (outlinePixels_ > 0.0f) {
+    const float d = outlinePixels_;
+    const glm::vec2 around[] = {{-d, -d}, {0, -d}, {d, -d}, {-d, 0}, {d, 0}, {-d, d}, {0, d}, {d, d}};
+    for (glm::vec2 offset : around) TextEngine::Get().Draw(block_, screen_ + offset, outlineColor, out);
+  }
+  TextEngine::Get().Draw(block_, screen_, color, out);
 }
 
 }  // namespace tf

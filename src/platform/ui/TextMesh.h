@@ -1,7 +1,8 @@
 // A floating text label at a point in the 3D world (names over trucks,
 // score pop-ups): the label is drawn in the overlay at the point's screen
 // position (projected with Camera::main()), placed on it per the alignment
-// (by default centred above it), and hidden behind the camera.
+// (by default centred above it), and hidden behind the camera. An outline
+// keeps it readable over any ground, snow included.
 #pragma once
 
 #include <string>
@@ -23,6 +24,8 @@ class TextMesh final : public Component, public TextLabel {
 
   float fontSize = 28.0f;  // in 1280x720 reference pixels, scaled with the window
   glm::vec4 color{1.0f};
+  glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.85f};
+  float outlineWidth = 0.0f;  // reference pixels around each letter; 0 draws none
   glm::vec3 offset{0.0f};  // from the object's position, world units
   HorizontalAlign horizontalAlign = HorizontalAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Bottom;
@@ -52,6 +55,7 @@ class TextMesh final : public Component, public TextLabel {
   TextDirection direction_ = TextDirection::Auto;
   TextBlock block_;
   glm::vec2 screen_{0.0f};
+  float outlinePixels_ = 0.0f;
   bool visible_ = false;
 };
 

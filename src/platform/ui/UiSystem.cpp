@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/OverlayBatcher.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/TextMesh.h"
@@ -34,6 +35,28 @@ Selectable* WidgetOf(GameObject& object) {
     if (t->gameObject().GetComponent<Canvas>()) break;
   }
   return nullptr;
+}
+
+// Key presses use a pointer id that neither devices nor scripts produce.
+constexpr int kShortcutPointer = -101;
+
+// The key or button of the shortcut that went down this frame and that no
+// widget above took yet; false when there is none.
+bool TakeFreshPress(const KeyShortcut& shortcut, std::vector<Key>& takenKeys, std::vector<GamepadButton>& takenButtons) {
+  auto taken = [](const auto& list, auto value) { return std::find(list.begin(), list.end(), value) != list.end(); };
+  bool pressed = false;
+  if (!Input::textInputActive())
+    for (Key key : shortcut.keys)
+      if (Input::GetKeyDown(key) && !taken(takenKeys, key)) {
+        takenKeys.push_back(key);
+        pressed = true;
+      }
+  for (GamepadButton button : shortcut.buttons)
+    if (Input::GetButtonDown(button) && !taken(takenButtons, button)) {
+      takenButtons.push_back(button);
+      pressed = true;
+    }
+  return pressed;
 }
 
 }  // namespace
@@ -135,10 +158,30 @@ void UiSystem::RoutePointers() {
   }
 }
 
+void UiSystem::PressShortcuts() {
+  std::vector<Key> takenKeys;
+  std::vector<GamepadButton> takenButtons;
+  std::vector<Selectable*> pressed;
+  for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
+    auto* shortcut = it->object->GetComponent<KeyShortcut>();
+    if (!shortcut || !shortcut->isActiveAndEnabled()) continue;
+    auto* widget = it->object->GetComponent<Selectable>();
+    if (!widget || !widget->interactable || WidgetAt(UiRectOf(*it->object).center()) != widget) continue;
+    if (TakeFreshPress(*shortcut, takenKeys, takenButtons)) pressed.push_back(widget);
+  }
+  // Pressed after the search: a press may open or close screens.
+  for (Selectable* widget : pressed) {
+    const glm::vec2 centre = UiRectOf(widget->gameObject()).center();
+    widget->PointerDown(kShortcutPointer, centre);
+    widget->PointerUp(kShortcutPointer, centre, true);
+  }
+}
+
 void UiSystem::BeginFrame() {
   Layout();
   ReleaseLost();
   RoutePointers();
+  PressShortcuts();
   BusyIndicator::Advance(Time::unscaledDeltaTime());
 }
 

@@ -2,7 +2,9 @@
 // Input::pointers(): a press goes to the top-most raycast target under it
 // (later in the hierarchy is on top; higher sortingOrder canvases above
 // lower), and from there to the widget on that object or its nearest
-// ancestor; that widget keeps the pointer until it is released. A press
+// ancestor; that widget keeps the pointer until it is released. Then the keys
+// and gamepad buttons that went down press the top-most widget whose
+// KeyShortcut lists them. A press
 // outside the focused input field ends its edit. Render lays out again,
 // prepares every label, then draws floating 3D labels (TextMesh), canvases
 // and the busy indicator into overlay(), merges batches where that cannot
@@ -50,6 +52,7 @@ class UiSystem final : public EngineSystem {
   void Layout();
   void LayoutChildren(GameObject& parent, const UiRect& rect, float scale);
   void RoutePointers();
+  void PressShortcuts();
   void ReleaseLost();
 
   std::vector<Placed> placed_;  // draw order, bottom first

@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace tf {
@@ -26,22 +27,28 @@ void ChaseCamera::Awake() {
 
 void ChaseCamera::SetTarget(Transform* target) {
   target_ = target ? &target->gameObject() : nullptr;
-  if (!target) return;
-  if (auto* vehicle = target->gameObject().GetComponent<VehicleController>()) {
-    distance = vehicle->cameraDistance;
-    height = vehicle->cameraHeight;
+  vehicle_ = target ? target->gameObject().GetComponent<VehicleController>() : nullptr;
+  following_ = false;
+  if (vehicle_) {
+    distance = vehicle_->cameraDistance;
+    height = vehicle_->cameraHeight;
   }
 }
 
 Transform* ChaseCamera::target() const { return target_ ? &target_->transform() : nullptr; }
 
-glm::vec3 ChaseCamera::DesiredPosition(const Transform& target) const {
+glm::vec3 ChaseCamera::focus() const {
+  return target_ ? target_->transform().position() + glm::vec3(0, lookHeight, 0) : transform().position();
+}
+
+glm::vec3 ChaseCamera::DesiredPosition(const Transform& target, float followedY) const {
   glm::vec3 heading = target.forward();
   heading.y = 0;
   if (glm::dot(heading, heading) < 1e-4f) heading = transform().forward();  // nose straight up or down
   heading.y = 0;
   heading = glm::dot(heading, heading) > 1e-4f ? glm::normalize(heading) : glm::vec3(0, 0, 1);
-  return target.position() - heading * distance + glm::vec3(0, height, 0);
+  glm::vec3 behind = target.position() - heading * distance;
+  return {behind.x, followedY + height, behind.z};
 }
 
 glm::vec3 ChaseCamera::KeepClear(const glm::vec3& focus, glm::vec3 wanted) const {
@@ -49,8 +56,9 @@ glm::vec3 ChaseCamera::KeepClear(const glm::vec3& focus, glm::vec3 wanted) const
   glm::vec3 toCamera = wanted - focus;
   float reach = glm::length(toCamera);
   RaycastHit hit;
-  if (reach > 1e-3f && Physics::Raycast(focus, toCamera, hit, reach, Physics::AllLayers, false, targetBody))
-    wanted = focus + toCamera / reach * std::max(hit.distance - groundClearance, 0.5f);
+  if (reach > 1e-3f &&
+      Physics::SphereCast(focus, sightRadius, toCamera / reach, hit, reach, Physics::AllLayers, targetBody))
+    wanted = focus + toCamera / reach * std::max(hit.distance - groundClearance + sightRadius, 0.5f);
   // Down from the focus height, so a roof above the camera does not count as ground.
   glm::vec3 above(wanted.x, std::max(focus.y, wanted.y) + 1.0f, wanted.z);
   float drop = above.y - wanted.y + groundClearance;
@@ -59,21 +67,42 @@ glm::vec3 ChaseCamera::KeepClear(const glm::vec3& focus, glm::vec3 wanted) const
   return wanted;
 }
 
+float ChaseCamera::WantedFieldOfView() const {
+  if (!vehicle_) return fieldOfView;
+  float speed = std::clamp(vehicle_->currentSpeed() / std::max(vehicle_->maxspeed, 1.0f), 0.0f, 1.0f);
+  float nitro = vehicle_->controls().nitroMultiplier > 1.0f ? 1.0f : 0.0f;
+  return fieldOfView + speedWidening * speed + nitroWidening * nitro;
+}
+
+void ChaseCamera::Widen(float dt) {
+  auto* camera = camera_ ? camera_->GetComponent<Camera>() : nullptr;
+  if (!camera) return;
+  camera->fieldOfView += (WantedFieldOfView() - camera->fieldOfView) * Ease(widenRate, dt);
+}
+
 void ChaseCamera::LateUpdate() {
   Transform* target = this->target();
   if (!target) return;
   float dt = Time::deltaTime();
-  glm::vec3 focus = target->position() + glm::vec3(0, lookHeight, 0);
-  glm::vec3 wanted = DesiredPosition(*target);
+  glm::vec3 focus = this->focus();
   glm::vec3 position = transform().position();
+  // Game code that moved the rig (the start glide) is followed from there.
   bool snap = glm::length(position - focus) > snapDistance;
+  float y = target->position().y;
+  followedY_ = snap || !following_ ? y : followedY_ + (y - followedY_) * Ease(heightRate, dt);
+  following_ = true;
+  glm::vec3 wanted = DesiredPosition(*target, followedY_);
   position = snap ? wanted : position + (wanted - position) * Ease(followRate, dt);
   position = KeepClear(focus, position);
-  glm::vec3 look = focus - position;
+  glm::vec3 look = glm::vec3(focus.x, followedY_ + lookHeight, focus.z) - position;
   if (glm::dot(look, look) < 1e-4f) return;
   glm::quat facing = glm::quatLookAtLH(glm::normalize(look), glm::vec3(0, 1, 0));
   glm::quat rotation = snap ? facing : glm::slerp(transform().rotation(), facing, Ease(lookRate, dt));
   transform().SetPositionAndRotation(position, rotation);
+  fade_.Update(camera_->transform().position(), focus, sightRadius);
+  Widen(dt);
 }
+
+void ChaseCamera::OnDisable() { fade_.RestoreAll(); }
 
 }  // namespace tf

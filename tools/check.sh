@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Checks the habits the build cannot: C++ formatting against .clang-format, and
+# an opening paragraph at the top of every header and of every new source file
+# that has no header of its own (test and program files). Compiler warnings are
+# errors in the `ci` configure preset instead, so CI builds only once.
+#   tools/check.sh          the files changed since main (committed or not)
+#   tools/check.sh --all    every file
+#   tools/check.sh --fix    reformat the changed files in place
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-changed}
+base=$(git merge-base HEAD main 2>/dev/null || git rev-parse HEAD)
+sources() { git ls-files -- '*.cpp' '*.h'; }
+changed() { { git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h'; git ls-files --others --exclude-standard -- '*.cpp' '*.h'; } | sort -u; }
+added() { { git diff --name-only --diff-filter=A "$base" -- '*.cpp'; git ls-files --others --exclude-standard -- '*.cpp'; } | sort -u; }
+
+case "$mode" in
+  --all) files=$(sources) ;;
+  changed | --fix) files=$(changed) ;;
+  *) echo "usage: tools/check.sh [--all | --fix]" >&2; exit 2 ;;
+esac
+
+if [ "$mode" = --fix ]; then
+  [ -z "$files" ] || clang-format -i $files
+  exit 0
+fi
+
+problems=0
+for f in $files; do
+  if ! clang-format --dry-run --Werror "$f" 2>/dev/null; then
+    echo "check: $f is not formatted (tools/check.sh --fix, or clang-format -i $f)"
+    problems=$((problems + 1))
+  fi
+done
+
+opens_with_paragraph() { head -n 1 "$1" | grep -q '^//'; }
+for f in $(sources | grep '\.h$'); do
+  opens_with_paragraph "$f" || { echo "check: $f does not open with a paragraph on what it is for"; problems=$((problems + 1)); }
+done
+for f in $(added); do
+  [ -f "${f%.cpp}.h" ] && continue
+  opens_with_paragraph "$f" || { echo "check: new file $f does not open with a paragraph on what it is for"; problems=$((problems + 1)); }
+done
+
+if [ "$problems" -gt 0 ]; then
+  echo "check: $problems problem(s)"
+  exit 1
+fi
+echo "check: $(echo "$files" | grep -c . || true) file(s) formatted, every header opens with its paragraph"
