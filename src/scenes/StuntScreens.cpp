@@ -123,8 +123,10 @@ void BuildResultScreen(GameObject& screen, Stunt_gManager& gm) {
   BuildRewardRow(*rewards, 110, "stunt_damage", "Damagevlue", gm.Damagevlue, kWarning);
   BuildRewardRow(*rewards, 200, "race_total", "totallevelmoney", gm.totallevelmoney, kGold);
   BuildResultButtons(panel, gm, backing);
-  CreateLocalizedCaption("CashCaption", panel, {kBottom, {-120, -30}, {200, 56}}, "race_cash", 34, menu_colours::kMutedText);
   Text* cash = CreateCaption("cash", panel, {kBottom, {90, -30}, {240, 56}}, "", 42, kGold);
+  // A child of the balance, so a failed course that pays nothing shows neither.
+  CreateLocalizedCaption("CashCaption", cash->gameObject(), {kCentre, {-210, 0}, {200, 56}}, "race_cash", 34,
+                         menu_colours::kMutedText);
   gm.cash = cash;
   cash->gameObject().SetActive(false);
 }

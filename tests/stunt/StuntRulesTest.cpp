@@ -10,6 +10,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/text/LocalizeText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
@@ -140,6 +141,19 @@ TEST_F(StuntRules, ThirdStrikeFailsBelowLevelTenWithTheCounterHiddenAndPaysNothi
   EXPECT_FALSE(Visible("rateUs")) << "level 3 asks after a win only";
   EXPECT_EQ(PlayerPrefs::GetInt("cash"), 1000);
   EXPECT_EQ(PlayerPrefs::GetInt("stuntlevel"), 3);
+}
+
+TEST_F(StuntRules, StatusLineInEveryLanguageRightToLeftInArabic) {
+  for (int language = 0; language < 5; ++language) {
+    PlayerPrefs::SetInt("language", language);
+    Drive(1);
+    gm()->missionFailed();
+    const std::string& expected = gm()->missionfailedStatus[static_cast<size_t>(language)];
+    auto* shaping = gm()->MissionStatus->GetComponent<LocalizeText>();
+    EXPECT_EQ(gm()->MissionStatus->text(), expected) << "language " << language;
+    EXPECT_EQ(shaping && shaping->enabled(), language == 1) << "language " << language;
+    if (language == 1) EXPECT_EQ(shaping->sourceText(), expected);
+  }
 }
 
 TEST_F(StuntRules, StrikeCounterShowsFromLevelTen) {
