@@ -103,32 +103,17 @@ void BuildSteeringPage(GameObject& page, GManger& gm) {
 }
 
 void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const std::string& sceneName) {
-  GameObject& panel = BuildDialog("_PauseMenu", screen, {860, 580}, "race_paused");
-  gm._PauseMenu = Hidden(&panel.transform().parent()->gameObject());
-  std::array<GameObject*, 2> pages{CreateRect("SoundPage", panel, {kTop, {0, 190}, {800, 220}}),
-                                   CreateRect("SteeringPage", panel, {kTop, {0, 190}, {800, 220}})};
-  BuildSoundPage(*pages[0], gm, audio);
-  BuildSteeringPage(*pages[1], gm);
-  pages[1]->SetActive(false);
-  const char* tabs[] = {"race_sound", "race_steering"};
-  for (int i = 0; i < 2; ++i) {
-    Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel, {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}},
-                                   tabs[i], glm::vec4(1), 28);
-    gm.pausemenuImg.emplace_back(tab->GetComponent<Image>());
-    tab->onClick.AddListener([&gm, i, pages] {
-      gm.ChangeSprite(i);
-      for (size_t p = 0; p < pages.size(); ++p) pages[p]->SetActive(static_cast<int>(p) == i);
-    });
-  }
+  PauseMenuActions actions;
+  actions.changeTab = [&gm](int tab) { gm.ChangeSprite(tab); };
+  actions.menu = [&gm] { gm.MainMenu(kMenuScene); };
+  actions.restart = [&gm, sceneName] { gm.LoadLevel(sceneName); };
+  actions.resume = [&gm] { gm.ResumeGame(); };
+  const PauseMenu menu = BuildPauseMenuFrame(screen, actions);
+  gm._PauseMenu = menu.layer;
+  gm.pausemenuImg.assign(menu.tabs.begin(), menu.tabs.end());
+  BuildSoundPage(*menu.soundPage, gm, audio);
+  BuildSteeringPage(*menu.steeringPage, gm);
   gm.ChangeSprite(0);
-  Button* menu = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "race_menu", menu_colours::kLocked);
-  menu->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
-  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "race_restart", menu_colours::kLocked);
-  restart->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
-  Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "race_resume", kGas);
-  resume->onClick.AddListener([&gm] { gm.ResumeGame(); });
-  KeyShortcut::BindBack(*resume);
-  KeyShortcut::Bind(*resume, {Key::P}, {GamepadButton::Start});
 }
 
 void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& sceneName) {
@@ -193,6 +178,35 @@ void BuildNotices(GameObject& screen, GManger& gm) {
 }
 
 }  // namespace
+
+PauseMenu BuildPauseMenuFrame(GameObject& screen, const PauseMenuActions& actions) {
+  GameObject& panel = BuildDialog("_PauseMenu", screen, {860, 580}, "race_paused");
+  PauseMenu menu;
+  menu.layer = Hidden(&panel.transform().parent()->gameObject());
+  std::array<GameObject*, 2> pages{CreateRect("SoundPage", panel, {kTop, {0, 190}, {800, 220}}),
+                                   CreateRect("SteeringPage", panel, {kTop, {0, 190}, {800, 220}})};
+  menu.soundPage = pages[0];
+  menu.steeringPage = Hidden(pages[1]);
+  const char* tabs[] = {"race_sound", "race_steering"};
+  for (int i = 0; i < 2; ++i) {
+    Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel, {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}},
+                                   tabs[i], glm::vec4(1), 28);
+    menu.tabs.push_back(tab->GetComponent<Image>());
+    tab->onClick.AddListener([changeTab = actions.changeTab, i, pages] {
+      changeTab(i);
+      for (size_t p = 0; p < pages.size(); ++p) pages[p]->SetActive(static_cast<int>(p) == i);
+    });
+  }
+  Button* leave = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "race_menu", menu_colours::kLocked);
+  leave->onClick.AddListener(actions.menu);
+  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "race_restart", menu_colours::kLocked);
+  restart->onClick.AddListener(actions.restart);
+  Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "race_resume", kGas);
+  resume->onClick.AddListener(actions.resume);
+  KeyShortcut::BindBack(*resume);
+  KeyShortcut::Bind(*resume, {Key::P}, {GamepadButton::Start});
+  return menu;
+}
 
 GameObject& BuildDialog(const std::string& name, GameObject& parent, glm::vec2 size, const std::string& titleId) {
   Image* layer = CreateLayer(name, parent, kDim);

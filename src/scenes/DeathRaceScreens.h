@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -21,8 +22,21 @@ class Button;
 class GameObject;
 class Text;
 class GManger;
+class Image;
 class Slider;
 class Toggle;
+
+struct PauseMenuActions {
+  std::function<void(int)> changeTab;  // 0 sound, 1 steering
+  std::function<void()> menu, restart, resume;
+};
+
+struct PauseMenu {
+  GameObject* layer = nullptr;  // "_PauseMenu", hidden
+  GameObject* soundPage = nullptr;
+  GameObject* steeringPage = nullptr;
+  std::vector<Image*> tabs;  // "pausemenuImg0", "pausemenuImg1"
+};
 
 struct SoundSwitches {
   Toggle* sound = nullptr;
@@ -35,6 +49,9 @@ struct SoundSwitches {
 void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, const std::string& sceneName);
 // The loading picture ("splashScreen", hidden), on its own canvas above everything.
 GameObject* BuildLoadingPicture(GameObject& root);
+// The pause menu of a level scene: its sound and steering tabs with their
+// (empty) pages, and the menu, restart and resume buttons.
+PauseMenu BuildPauseMenuFrame(GameObject& screen, const PauseMenuActions& actions);
 // A dimmed full-screen layer `name` with a centred, titled panel; returns the panel.
 GameObject& BuildDialog(const std::string& name, GameObject& parent, glm::vec2 size, const std::string& title);
 // A steering scheme's button with its icons and caption, by the race

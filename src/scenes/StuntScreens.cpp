@@ -60,32 +60,17 @@ void BuildSteeringPage(GameObject& page, Stunt_gManager& gm) {
 }
 
 void BuildPauseMenu(GameObject& screen, Stunt_gManager& gm, AudioManager& audio) {
-  GameObject& panel = BuildDialog("_PauseMenu", screen, {860, 580}, "race_paused");
-  gm._PauseMenu = Hidden(&panel.transform().parent()->gameObject());
-  std::array<GameObject*, 2> pages{CreateRect("SoundPage", panel, {kTop, {0, 190}, {800, 220}}),
-                                   CreateRect("SteeringPage", panel, {kTop, {0, 190}, {800, 220}})};
-  BuildSoundPage(*pages[0], gm, audio);
-  BuildSteeringPage(*pages[1], gm);
-  pages[1]->SetActive(false);
-  const char* tabs[] = {"race_sound", "race_steering"};
-  for (int i = 0; i < 2; ++i) {
-    Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel, {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}},
-                                   tabs[i], glm::vec4(1), 28);
-    gm.pausemenuImg.emplace_back(tab->GetComponent<Image>());
-    tab->onClick.AddListener([&gm, i, pages] {
-      gm.ChangeSprite(i);
-      for (size_t p = 0; p < pages.size(); ++p) pages[p]->SetActive(static_cast<int>(p) == i);
-    });
-  }
+  PauseMenuActions actions;
+  actions.changeTab = [&gm](int tab) { gm.ChangeSprite(tab); };
+  actions.menu = [&gm] { gm.MainMenu(std::string(kMainMenuScene)); };
+  actions.restart = [&gm] { gm.LoadLevel(std::string(kStuntScene)); };
+  actions.resume = [&gm] { gm.ResumeGame(); };
+  const PauseMenu menu = BuildPauseMenuFrame(screen, actions);
+  gm._PauseMenu = menu.layer;
+  gm.pausemenuImg.assign(menu.tabs.begin(), menu.tabs.end());
+  BuildSoundPage(*menu.soundPage, gm, audio);
+  BuildSteeringPage(*menu.steeringPage, gm);
   gm.ChangeSprite(0);
-  Button* menu = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "race_menu", menu_colours::kLocked);
-  menu->onClick.AddListener([&gm] { gm.MainMenu(std::string(kMainMenuScene)); });
-  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "race_restart", menu_colours::kLocked);
-  restart->onClick.AddListener([&gm] { gm.LoadLevel(std::string(kStuntScene)); });
-  Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "race_resume", kGas);
-  resume->onClick.AddListener([&gm] { gm.ResumeGame(); });
-  KeyShortcut::BindBack(*resume);
-  KeyShortcut::Bind(*resume, {Key::P}, {GamepadButton::Start});
 }
 
 void BuildResultButtons(GameObject& panel, Stunt_gManager& gm, const Sprite& backing) {
