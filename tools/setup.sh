@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-noto-core
   xvfb xauth libgl1-mesa-dri
   dpkg-dev file desktop-file-utils appstream clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -6,18 +6,12 @@
 // that the level's kind switches on start hidden.
 #pragma once
 
-#include <vector>
-
-#include "platform/ui/Sprite.h"
-
 namespace tf {
 
 class GameObject;
 class GManger;
 class LapTimeManager;
 
-// The avatar pictures by "playerimg": painted discs, shown under a driver's emblem.
-std::vector<Sprite> AvatarSprites();
 // Fills the HUD fields of gm and timer with widgets under `screen`.
 void BuildRaceHud(GameObject& screen, GManger& gm, LapTimeManager& timer);
 // The gas, brake and steering controls of every steering scheme: the hidden

@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/ContentLibrary.h"
 #include "content/TrackLayers.h"
@@ -21,10 +23,13 @@
 #include "scenes/DeathRaceLevelLoader.h"
 #include "scenes/DeathRaceLevels.h"
 #include "scenes/DeathRaceScreens.h"
+#include "scenes/DeathRaceWeaponKeys.h"
 #include "scenes/SceneParts.h"
 #include "scenes/Scenes.h"
+#include "scenes/SharedContent.h"
 #include "scenes/TruckTemplates.h"
 #include "tracking/LapTimeManager.h"
+#include "weapons/WeaponLayers.h"
 
 namespace tf {
 namespace {
@@ -41,6 +46,20 @@ void BuildEnvironment(GameObject& root, DeathRaceLevelLoader& loader, GManger& g
   rain->SetActive(false);
   gm.Rainobj = rain;
   loader.rain = rain;
+}
+
+// Each weapon's stored ammunition key and what a new player carries.
+std::vector<std::pair<std::string, int>> FirstRunAmmunition(const WeaponCatalog& weapons) {
+  static const std::pair<const char*, const char*> kAmmunitionKeys[] = {{"manualgun", "manualgunBullets"},
+                                                                        {"barrelgun", "barrelGunBullets"},
+                                                                        {"autogun", "autogunBullets"},
+                                                                        {"launcher", "missiles"},
+                                                                        {"Guidedlauncher", "Guidedmissiles"}};
+  std::vector<std::pair<std::string, int>> out;
+  for (const WeaponEntry& weapon : weapons.weapons)
+    for (const auto& [id, key] : kAmmunitionKeys)
+      if (weapon.id == id) out.emplace_back(key, weapon.firstRunAmmo);
+  return out;
 }
 
 void BuildCameras(GameObject& root, GManger& gm) {
@@ -97,12 +116,16 @@ void BuildDeathRaceScene() {
   GameObject* root = GameObject::Create(std::string(kDeathRaceScene));
   const ContentLibrary& content = GameContent();
   track_layers::ConfigureTrackLayers();
+  weapon_layers::ConfigureWeaponLayers();
   // Before the level manager, so the track exists when the manager's set-up runs.
   auto* loader = GameObject::Create("LevelLoader", &root->transform())->AddComponent<DeathRaceLevelLoader>();
   GameObject* managers = GameObject::Create("GManger", &root->transform());
   auto* gm = managers->AddComponent<GManger>();
   auto* timer = managers->AddComponent<LapTimeManager>();
   gm->tireMud = TextureGenerator::Mud(64);
+  gm->EnemyBodyTex = TextureGenerator::Noise(64, {0.05f, 0.04f, 0.04f, 1}, {0.3f, 0.16f, 0.08f, 1}, 8, 7);
+  gm->firstRunAmmunition = FirstRunAmmunition(content.weapons());
+  managers->AddComponent<DeathRaceWeaponKeys>()->gm = gm;
   gm->Levels = BuildLevels(*root, content);
   loader->content = &content;
   loader->gm = gm;

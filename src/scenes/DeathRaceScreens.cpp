@@ -50,7 +50,8 @@ Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const 
   for (int i = 0; i < 2; ++i) {
     const Placement at{kTop, {(i - 0.5f) * 64.0f, 34}, {56, 56}};
     GameObject* holder = &button->gameObject();
-    if (scheme.boxed) holder = &CreatePanel(name + "Key" + std::to_string(i), *holder, at, race_colours::kSteer)->gameObject();
+    if (scheme.boxed)
+      holder = &CreatePanel(name + "Key" + std::to_string(i), *holder, at, race_colours::kSteer)->gameObject();
     CreateIcon(name + "Icon" + std::to_string(i), *holder, scheme.boxed ? Placement{kCentre, {0, 0}, {40, 40}} : at,
                scheme.icons[static_cast<size_t>(i)]);
   }
@@ -119,10 +120,14 @@ void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const 
 void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& sceneName) {
   Image* layer = CreateLayer("raceFinishscreen", screen, {0, 0, 0, 0.8f});
   gm.raceFinishscreen = Hidden(&layer->gameObject());
-  GameObject& panel = CreatePanel("ResultPanel", layer->gameObject(), {kCentre, {0, 0}, {860, 620}}, menu_colours::kPanel)->gameObject();
+  GameObject& panel = CreatePanel("ResultPanel", layer->gameObject(), {kCentre, {0, 0}, {860, 620}},
+                                  menu_colours::kPanel)
+                          ->gameObject();
   gm.playerPositionTxt = CreateCaption("playerPositionTxt", panel, {kTop, {-300, 24}, {200, 90}}, "", 72, kGold);
   gm.playernamefinal = CreateCaption("playernamefinal", panel, {kTop, {0, 36}, {340, 60}}, "", 40);
   gm.MinuteBox.emplace_back(CreateCaption("MinuteBox0", panel, {kTop, {300, 36}, {200, 60}}, "", 40));
+  gm.missionEndDetails = CreateCaption("missionEndDetails", panel, {kTop, {0, 92}, {600, 40}}, "", 30,
+                                       menu_colours::kMutedText);
 
   auto sprited = [](GameObject& object, const Sprite& sprite) {
     auto* image = object.AddComponent<Image>();
@@ -145,26 +150,32 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   next->onClick.AddListener([&gm] { gm.NextLevel(); });
   KeyShortcut::Bind(*next, {Key::Return}, {GamepadButton::A});
   gm.nextRacebutton = next;
-  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "race_restart", menu_colours::kLocked);
+  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "race_restart",
+                                     menu_colours::kLocked);
   restart->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
-  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "race_menu", menu_colours::kLocked);
+  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "race_menu",
+                                  menu_colours::kLocked);
   menu->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
   KeyShortcut::BindBack(*menu);
-  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "race_free_coins", menu_colours::kAdButton, 28);
+  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "race_free_coins",
+                                   menu_colours::kAdButton, 28);
   coins->onClick.AddListener([&gm] { gm.RewardCoins(500); });
 
-  CreateLocalizedCaption("CashCaption", panel, {kBottom, {-120, -30}, {200, 56}}, "race_cash", 34, menu_colours::kMutedText);
+  CreateLocalizedCaption("CashCaption", panel, {kBottom, {-120, -30}, {200, 56}}, "race_cash", 34,
+                         menu_colours::kMutedText);
   Text* cash = CreateCaption("cash", panel, {kBottom, {90, -30}, {240, 56}}, "", 42, kGold);
   gm.cash = cash;
   cash->gameObject().SetActive(false);
 
   GameObject& lost = BuildDialog("_missionlose", layer->gameObject(), {760, 440}, "race_level_failed");
   gm._missionlose = Hidden(&lost.transform().parent()->gameObject());
-  CreateLocalizedCaption("MissionLoseText", lost, {kTop, {0, 120}, {680, 60}}, "race_countdown_out", 34);
+  gm.missionLoseText = CreateLocalizedCaption("MissionLoseText", lost, {kTop, {0, 120}, {680, 60}},
+                                              "race_countdown_out", 34);
   Button* retry = CreateTextButton("LoadLevel", lost, {kBottom, {-150, -40}, {260, 90}}, "race_restart", kGas);
   retry->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
   KeyShortcut::Bind(*retry, {Key::Return}, {GamepadButton::A});
-  Button* leave = CreateTextButton("MainMenu", lost, {kBottom, {150, -40}, {260, 90}}, "race_menu", menu_colours::kLocked);
+  Button* leave = CreateTextButton("MainMenu", lost, {kBottom, {150, -40}, {260, 90}}, "race_menu",
+                                   menu_colours::kLocked);
   leave->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
   KeyShortcut::BindBack(*leave);
 }
@@ -277,7 +288,8 @@ void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, cons
   gm.completeSprite = Painted(Icon::Panel, {0.16f, 0.50f, 0.22f, 0.95f}, {0.06f, 0.22f, 0.10f, 0.95f});
   gm.failedSprite = Painted(Icon::Panel, {0.55f, 0.16f, 0.12f, 0.95f}, {0.22f, 0.06f, 0.05f, 0.95f});
   gm.btnclickSprite = gm.controllerSelect = Painted(Icon::Panel, {0.98f, 0.60f, 0.16f, 1}, {0.70f, 0.32f, 0.06f, 1});
-  gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1}, {0.12f, 0.13f, 0.16f, 1});
+  gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1},
+                                                         {0.12f, 0.13f, 0.16f, 1});
   BuildResultScreen(screen, gm, sceneName);
   gm.danceAnim = BuildCelebration(screen, "race_victory");
   BuildPauseMenu(screen, gm, audio, sceneName);

@@ -1,27 +1,11 @@
 #include "scenes/SceneParts.h"
 
-#include <string>
-
-#include "content/ContentCheck.h"
-#include "content/ContentLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/vehicle/ChaseCamera.h"
 
 namespace tf {
-
-// The content never changes while the game runs; reading it once keeps
-// every reload of a level scene (restart, next level) quick.
-const ContentLibrary& GameContent() {
-  static const ContentLibrary content = [] {
-    ContentLibrary loaded = ContentLibrary::Load(DefaultDataDir());
-    for (const std::string& error : loaded.errors()) Log(error);
-    return loaded;
-  }();
-  return content;
-}
 
 Camera* BuildCameraRig(GameObject& root, const char* name, float depth, Ref<ChaseCamera>& rig) {
   GameObject* object = GameObject::Create(name, &root.transform());

@@ -1,6 +1,6 @@
 // Pieces that both level scenes (race-and-combat and stunt) are built from:
-// the game's content read once per process, the chase-camera rig with its
-// "Camera" child, and named audio sources for the audio manager.
+// the chase-camera rig with its "Camera" child, and named audio sources for
+// the audio manager.
 #pragma once
 
 #include "platform/audio/AudioSource.h"
@@ -10,11 +10,8 @@ namespace tf {
 
 class Camera;
 class ChaseCamera;
-class ContentLibrary;
 class GameObject;
 
-// data/ read on first use; every reload of a level scene reuses it.
-const ContentLibrary& GameContent();
 // A chase-camera rig named `name` under root; rig is set to its ChaseCamera.
 Camera* BuildCameraRig(GameObject& root, const char* name, float depth, Ref<ChaseCamera>& rig);
 // An audio source on a new child object, mixed on `bus`; music sources loop.

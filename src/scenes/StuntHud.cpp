@@ -6,7 +6,7 @@
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/DeathRaceHud.h"
+#include "scenes/Avatars.h"
 #include "scenes/DeathRaceWidgets.h"
 #include "stunt/Stunt_gManager.h"
 

@@ -21,6 +21,7 @@
 #include "presentation/TextCatalog.h"
 #include "scenes/DeathRaceHud.h"
 #include "scenes/SceneParts.h"
+#include "scenes/SharedContent.h"
 #include "scenes/Scenes.h"
 #include "scenes/StuntCourseLoader.h"
 #include "scenes/StuntHud.h"

@@ -49,3 +49,6 @@ endforeach()
 if(problems)
   message(FATAL_ERROR "${problems}--- stdout ---\n${out}--- stderr ---\n${err}")
 endif()
+# Passing runs keep the game's log lines in the test log too (sanitizer
+# reports, content errors, warnings).
+message(STATUS "--- stderr ---\n${err}")

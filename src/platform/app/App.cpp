@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/ads/DesktopAds.h"
+#include "platform/app/SaveProblemNotice.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"
@@ -133,6 +134,7 @@ std::string App::CreateSystems() {
   hasWindow_ = !renderer->headless();
   // The UI system exists by now, so the ad panels are UI widgets.
   InstallDesktopAds(*engine_);
+  SaveProblemNotice::Create();
   engine_->AddSystem(std::make_unique<AudioSystem>(!options_.headless));
   SoundBank::Prepare();
   RegisterAutopilotCommand();

@@ -28,29 +28,31 @@ WaypointContainer* NearestRoute(const glm::vec3& point) {
   return best;
 }
 
-ScriptStatus Fail(ScriptCall& call, std::string why) {
+ScriptStatus RunAutopilot(ScriptCall& call) {
+  std::string why = SetAutopilot(call.args[0] == "on");
+  if (why.empty()) return ScriptStatus::Done;
   call.error = "autopilot: " + std::move(why);
   return ScriptStatus::Failed;
 }
 
-ScriptStatus RunAutopilot(ScriptCall& call) {
+}  // namespace
+
+std::string SetAutopilot(bool on) {
   GameObject* truck = Engine::Get().Find(kPlayerTruck);
   if (!truck || !truck->GetComponent<VehicleController>())
-    return Fail(call, std::string("no truck named '") + kPlayerTruck + "' in the scene");
+    return std::string("no truck named '") + kPlayerTruck + "' in the scene";
   auto* autopilot = truck->GetComponent<AIDriver>();
-  if (call.args[0] == "off") {
+  if (!on) {
     if (autopilot) autopilot->SetEnabled(false);
-    return ScriptStatus::Done;
+    return "";
   }
   WaypointContainer* route = NearestRoute(truck->transform().position());
-  if (!route) return Fail(call, "the scene has no waypoint route");
+  if (!route) return "the scene has no waypoint route";
   if (!autopilot) autopilot = truck->AddComponent<AIDriver>();
   autopilot->JoinRoute(route);
   autopilot->SetEnabled(true);
-  return ScriptStatus::Done;
+  return "";
 }
-
-}  // namespace
 
 void RegisterAutopilotCommand() {
   ScriptCommand command;

@@ -4,8 +4,13 @@
 // calls RegisterAutopilotCommand() once at start-up.
 #pragma once
 
+#include <string>
+
 namespace tf {
 
 void RegisterAutopilotCommand();
+// What the command does, for programs that drive the game themselves.
+// Returns "" or why the truck could not be handed over.
+std::string SetAutopilot(bool on);
 
 }  // namespace tf
