@@ -24,7 +24,8 @@ struct LevelSceneEngine {
 
   // `choose` stores the choices the scene reads at set-up.
   LevelSceneEngine(const std::string& sceneName, void (*build)(), const std::function<void()>& choose) {
-    prefs = std::filesystem::temp_directory_path() / ("tf_bench_" + sceneName + "_" + std::to_string(getpid()) + ".sqlite3");
+    prefs = std::filesystem::temp_directory_path() /
+            ("tf_bench_" + sceneName + "_" + std::to_string(getpid()) + ".sqlite3");
     std::filesystem::remove(prefs);
     PlayerPrefs::Open(prefs);
     choose();

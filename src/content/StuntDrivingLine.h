@@ -13,11 +13,11 @@
 namespace tf {
 
 struct StuntLineLimits {
-  double step = 5;           // m between spots
-  double clearance = 2.0;    // m from the line to an obstacle's side (half a truck and a margin)
-  double lead = 7;           // m before an obstacle where the line is already clear of it (half that after it)
-  double maxShift = 1.3;     // m sideways per step
-  double edgeMargin = 2.0;   // m kept from the road's edge
+  double step = 5;          // m between spots
+  double clearance = 2.0;   // m from the line to an obstacle's side (half a truck and a margin)
+  double lead = 7;          // m before an obstacle where the line is already clear of it (half that after it)
+  double maxShift = 1.3;    // m sideways per step
+  double edgeMargin = 2.0;  // m kept from the road's edge
 };
 
 std::vector<RouteSpot> PlanStuntLine(const StuntLevel& course, const StuntLineLimits& limits = {});

@@ -56,7 +56,7 @@ nlohmann::ordered_json WriteStuntLevel(const StuntLevel& s) {
   for (const ControlPoint& p : s.points) points.push_back({p.x, p.z, p.elevation});
   ojson obstacles = ojson::array();
   for (const StuntObstacle& o : s.obstacles) {
-    ojson obstacle = {{"tag", o.tag},           {"kind", o.kind},     {"distance", o.at.distance},
+    ojson obstacle = {{"tag", o.tag},          {"kind", o.kind},     {"distance", o.at.distance},
                       {"offset", o.at.offset}, {"length", o.length}, {"height", o.height}};
     if (o.across > 0) obstacle["across"] = o.across;
     obstacles.push_back(obstacle);
@@ -65,8 +65,12 @@ nlohmann::ordered_json WriteStuntLevel(const StuntLevel& s) {
           {"racePrice", s.racePrice},
           {"spawn", {{"distance", s.spawn.distance}, {"offset", s.spawn.offset}}},
           {"course",
-           {{"width", s.width}, {"surface", s.surface}, {"shoulder", s.shoulder}, {"finishDistance", s.finishDistance},
-            {"points", points}, {"obstacles", obstacles}}}};
+           {{"width", s.width},
+            {"surface", s.surface},
+            {"shoulder", s.shoulder},
+            {"finishDistance", s.finishDistance},
+            {"points", points},
+            {"obstacles", obstacles}}}};
 }
 
 void CheckStuntLevel(const StuntLevel& s, ContentErrors& errors) {

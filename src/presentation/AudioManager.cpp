@@ -104,8 +104,10 @@ void AudioManager::SoundToggled(bool on, Slider* volume) {
 void AudioManager::MusicToggled(bool on, Slider* volume) {
   if (volume) volume->gameObject().SetActive(on);
   if (BG_mainmenu) {
-    if (on) BG_mainmenu->Play();
-    else BG_mainmenu->Stop();
+    if (on)
+      BG_mainmenu->Play();
+    else
+      BG_mainmenu->Stop();
   }
   PlayerPrefs::SetInt("musicon", on ? 0 : 1);
 }

@@ -84,7 +84,8 @@ void BuildSteeringPrompt(GameObject& screen, GManger& gm) {
 }
 
 void BuildSoundPage(GameObject& page, GManger& gm, AudioManager& audio) {
-  const SoundSwitches switches = BuildSoundSwitches(page, audio, [&gm] { gm.SoundBtn(); }, [&gm] { gm.Music_Btn(); });
+  const SoundSwitches switches = BuildSoundSwitches(
+      page, audio, [&gm] { gm.SoundBtn(); }, [&gm] { gm.Music_Btn(); });
   gm.soundbtn = switches.sound;
   gm.musicbtn = switches.music;
   gm.soundsld = switches.soundVolume;
@@ -200,17 +201,19 @@ PauseMenu BuildPauseMenuFrame(GameObject& screen, const PauseMenuActions& action
   menu.steeringPage = Hidden(pages[1]);
   const char* tabs[] = {"race_sound", "race_steering"};
   for (int i = 0; i < 2; ++i) {
-    Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel, {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}},
-                                   tabs[i], glm::vec4(1), 28);
+    Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel,
+                                   {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}}, tabs[i], glm::vec4(1), 28);
     menu.tabs.push_back(tab->GetComponent<Image>());
     tab->onClick.AddListener([changeTab = actions.changeTab, i, pages] {
       changeTab(i);
       for (size_t p = 0; p < pages.size(); ++p) pages[p]->SetActive(static_cast<int>(p) == i);
     });
   }
-  Button* leave = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "race_menu", menu_colours::kLocked);
+  Button* leave = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "race_menu",
+                                   menu_colours::kLocked);
   leave->onClick.AddListener(actions.menu);
-  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "race_restart", menu_colours::kLocked);
+  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "race_restart",
+                                     menu_colours::kLocked);
   restart->onClick.AddListener(actions.restart);
   Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "race_resume", kGas);
   resume->onClick.AddListener(actions.resume);
@@ -234,9 +237,10 @@ Button* BuildSchemeButton(const std::string& name, GameObject& parent, float x, 
   return button;
 }
 
-void BuildRewardRow(GameObject& parent, float y, const char* captionId, const char* field, Ref<Text>& value, glm::vec4 colour) {
-  CreateLocalizedCaption(std::string(field) + "Caption", parent, {kTop, {-150, y}, {320, 48}}, captionId, 32)->horizontalAlign =
-      HorizontalAlign::Left;
+void BuildRewardRow(GameObject& parent, float y, const char* captionId, const char* field, Ref<Text>& value,
+                    glm::vec4 colour) {
+  CreateLocalizedCaption(std::string(field) + "Caption", parent, {kTop, {-150, y}, {320, 48}}, captionId, 32)
+      ->horizontalAlign = HorizontalAlign::Left;
   Text* label = CreateCaption(field, parent, {kTop, {170, y}, {220, 48}}, "0", 38, colour);
   label->horizontalAlign = HorizontalAlign::Right;
   value = label;
@@ -278,7 +282,8 @@ GameObject* BuildRatePrompt(GameObject& screen, std::function<void()> rateNow) {
   CreateLocalizedCaption("RateUsText", rate, {kTop, {0, 110}, {620, 90}}, "race_rate_body", 30);
   Button* now = CreateTextButton("Ratenow", rate, {kBottom, {-140, -36}, {240, 88}}, "race_rate_now", kGas);
   now->onClick.AddListener(std::move(rateNow));
-  Button* later = CreateTextButton("rateUsClose", rate, {kBottom, {140, -36}, {240, 88}}, "race_later", menu_colours::kLocked);
+  Button* later = CreateTextButton("rateUsClose", rate, {kBottom, {140, -36}, {240, 88}}, "race_later",
+                                   menu_colours::kLocked);
   later->onClick.AddListener([layer] { layer->SetActive(false); });
   KeyShortcut::BindBack(*later);
   return layer;

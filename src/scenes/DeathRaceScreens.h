@@ -58,7 +58,8 @@ GameObject& BuildDialog(const std::string& name, GameObject& parent, glm::vec2 s
 // scene's numbering: 0 tilt, 1 steering wheel, 2 on-screen buttons.
 Button* BuildSchemeButton(const std::string& name, GameObject& parent, float x, int scheme);
 // A caption on the left and its value label `field` on the right, at y.
-void BuildRewardRow(GameObject& parent, float y, const char* caption, const char* field, Ref<Text>& value, glm::vec4 colour);
+void BuildRewardRow(GameObject& parent, float y, const char* caption, const char* field, Ref<Text>& value,
+                    glm::vec4 colour);
 // The hidden celebration layer ("danceAnim") with its trophy and caption.
 GameObject* BuildCelebration(GameObject& screen, const std::string& caption);
 // The hidden rate-us dialog ("rateUs"): "Ratenow" calls rateNow, "rateUsClose" hides it.

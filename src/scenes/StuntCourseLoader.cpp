@@ -5,6 +5,7 @@
 #include "content/ContentLibrary.h"
 #include "content/LocationAtmosphere.h"
 #include "content/Route.h"
+#include "content/StuntDrivingLine.h"
 #include "content/TrackBuilder.h"
 #include "menu/MainMenuManager.h"
 #include "platform/core/GameObject.h"
@@ -15,7 +16,6 @@
 #include "platform/render/TextureGenerator.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/vehicle/WaypointContainer.h"
-#include "content/StuntDrivingLine.h"
 #include "stunt/StuntLevelData.h"
 #include "stunt/Stunt_gManager.h"
 

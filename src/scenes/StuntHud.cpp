@@ -33,14 +33,16 @@ void BuildPlayerPanel(GameObject& hud, Stunt_gManager& gm) {
   Text* name = CreateCaption("playerName", ui, {{0, 0}, {104, 12}, {180, 36}}, "", 26);
   name->horizontalAlign = HorizontalAlign::Left;
   gm.playerName = name;
-  CreateLocalizedCaption("StuntCaption", ui, {{0, 1}, {104, -12}, {180, 30}}, "stunt_course", 20, menu_colours::kMutedText)
+  CreateLocalizedCaption("StuntCaption", ui, {{0, 1}, {104, -12}, {180, 30}}, "stunt_course", 20,
+                         menu_colours::kMutedText)
       ->horizontalAlign = HorizontalAlign::Left;
 }
 
 void BuildStrikePanel(GameObject& hud, Stunt_gManager& gm) {
   GameObject& panel = CreatePanel("hitpanl", hud, {kTop, {0, 16}, {300, 96}}, kHudPanel)->gameObject();
   gm.hitpanl = Hidden(&panel);
-  CreateLocalizedCaption("StrikesCaption", panel, {kTop, {0, 6}, {280, 30}}, "stunt_strikes_left", 22, menu_colours::kMutedText);
+  CreateLocalizedCaption("StrikesCaption", panel, {kTop, {0, 6}, {280, 30}}, "stunt_strikes_left", 22,
+                         menu_colours::kMutedText);
   gm.hittxt = CreateCaption("hittxt", panel, {kTop, {0, 36}, {280, 56}}, "2", 50, kGold);
 }
 

@@ -31,7 +31,8 @@ GameObject* Hidden(GameObject* object) {
 }
 
 void BuildSoundPage(GameObject& page, Stunt_gManager& gm, AudioManager& audio) {
-  const SoundSwitches switches = BuildSoundSwitches(page, audio, [&gm] { gm.SoundBtn(); }, [&gm] { gm.Music_Btn(); });
+  const SoundSwitches switches = BuildSoundSwitches(
+      page, audio, [&gm] { gm.SoundBtn(); }, [&gm] { gm.Music_Btn(); });
   gm.soundbtn = switches.sound;
   gm.musicbtn = switches.music;
   gm.soundsld = switches.soundVolume;
@@ -56,7 +57,7 @@ void BuildSteeringPage(GameObject& page, Stunt_gManager& gm) {
     });
   }
   CreateLocalizedCaption("SteeringNote", page, {kBottom, {0, 10}, {760, 34}}, "stunt_steering_note", 24,
-                menu_colours::kMutedText);
+                         menu_colours::kMutedText);
 }
 
 void BuildPauseMenu(GameObject& screen, Stunt_gManager& gm, AudioManager& audio) {
@@ -79,16 +80,20 @@ void BuildResultButtons(GameObject& panel, Stunt_gManager& gm, const Sprite& bac
   image->sprite = backing;
   image->type = Image::Type::Sliced;
   gm.FinishButtons = buttons;
-  Button* next = CreateTextButton("nextRacebutton", *buttons, {kTop, {0, 40}, {420, 96}}, "stunt_next_course", kGas, 40);
+  Button* next = CreateTextButton("nextRacebutton", *buttons, {kTop, {0, 40}, {420, 96}}, "stunt_next_course", kGas,
+                                  40);
   next->onClick.AddListener([&gm] { gm.nextLevel(); });
   KeyShortcut::Bind(*next, {Key::Return}, {GamepadButton::A});
   gm.nextRacebutton = next;
-  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "race_restart", menu_colours::kLocked);
+  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "race_restart",
+                                     menu_colours::kLocked);
   restart->onClick.AddListener([&gm] { gm.LoadLevel(std::string(kStuntScene)); });
-  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "race_menu", menu_colours::kLocked);
+  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "race_menu",
+                                  menu_colours::kLocked);
   menu->onClick.AddListener([&gm] { gm.MainMenu(std::string(kMainMenuScene)); });
   KeyShortcut::BindBack(*menu);
-  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "race_free_coins", menu_colours::kAdButton, 28);
+  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "race_free_coins",
+                                   menu_colours::kAdButton, 28);
   coins->onClick.AddListener([&gm] { gm.RewardCoins(500); });
 }
 
@@ -96,7 +101,9 @@ void BuildResultScreen(GameObject& screen, Stunt_gManager& gm) {
   const Sprite backing = Painted(Icon::Panel, {0.16f, 0.30f, 0.45f, 0.95f}, {0.06f, 0.12f, 0.22f, 0.95f});
   Image* layer = CreateLayer("raceFinishscreen", screen, {0, 0, 0, 0.8f});
   gm.raceFinishscreen = Hidden(&layer->gameObject());
-  GameObject& panel = CreatePanel("ResultPanel", layer->gameObject(), {kCentre, {0, 0}, {860, 620}}, menu_colours::kPanel)->gameObject();
+  GameObject& panel = CreatePanel("ResultPanel", layer->gameObject(), {kCentre, {0, 0}, {860, 620}},
+                                  menu_colours::kPanel)
+                          ->gameObject();
   gm.MissionStatus = CreateCaption("MissionStatus", panel, {kTop, {0, 22}, {800, 64}}, "", 52, kGold);
   gm.playernamefinal = CreateCaption("playernamefinal", panel, {kTop, {0, 90}, {400, 48}}, "", 34);
   GameObject* rewards = CreateRect("finishRewards", panel, {kTop, {0, 150}, {780, 320}});
@@ -120,7 +127,8 @@ void BuildResultScreen(GameObject& screen, Stunt_gManager& gm) {
 
 void BuildStuntScreens(GameObject& screen, GameObject& root, Stunt_gManager& gm, AudioManager& audio) {
   gm.btnclickSprite = gm.controllerSelect = Painted(Icon::Panel, {0.98f, 0.60f, 0.16f, 1}, {0.70f, 0.32f, 0.06f, 1});
-  gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1}, {0.12f, 0.13f, 0.16f, 1});
+  gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1},
+                                                         {0.12f, 0.13f, 0.16f, 1});
   BuildResultScreen(screen, gm);
   gm.danceAnim = BuildCelebration(screen, "stunt_course_clear");
   BuildPauseMenu(screen, gm, audio);

@@ -18,6 +18,7 @@
 #include "platform/render/RainEffect.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/text/LocalizeText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -28,7 +29,6 @@
 #include "platform/vehicle/VehicleSettings.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CannotStartNotice.h"
-#include "platform/text/LocalizeText.h"
 #include "presentation/Localization.h"
 #include "stunt/StuntLevelData.h"
 #include "stunt/StuntPlayer.h"
@@ -212,7 +212,8 @@ Routine Stunt_gManager::SetLevel() {
   if (stuntplayer) SetLabel(playerName, stuntplayer->playerName);
   Show(canvas, true);
   const int avatar = PlayerPrefs::GetInt("playerimg");
-  if (playerImg && avatar >= 0 && avatar < static_cast<int>(plyImg.size())) playerImg->sprite = plyImg[static_cast<size_t>(avatar)];
+  if (playerImg && avatar >= 0 && avatar < static_cast<int>(plyImg.size()))
+    playerImg->sprite = plyImg[static_cast<size_t>(avatar)];
 }
 
 // ---------------------------------------------------------------- reset fences

@@ -24,10 +24,10 @@ namespace {
 using testing::Shipped;
 using testing::VolumeCounter;
 
-constexpr float kCarefulSpeed = 50;      // km/h, as the stunt scene's autopilot
-constexpr double kMinAverageSpeed = 9;   // m/s from spawn to finish
-constexpr float kLongestStall = 10;      // s without reaching a waypoint
-constexpr float kPutBackJump = 6;        // m in one step: the driver was put back on the route
+constexpr float kCarefulSpeed = 50;     // km/h, as the stunt scene's autopilot
+constexpr double kMinAverageSpeed = 9;  // m/s from spawn to finish
+constexpr float kLongestStall = 10;     // s without reaching a waypoint
+constexpr float kPutBackJump = 6;       // m in one step: the driver was put back on the route
 
 // The careful line through the course, which runs a little past the finish
 // line, so the driver is still moving when it crosses.

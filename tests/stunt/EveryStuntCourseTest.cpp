@@ -1,3 +1,5 @@
+// Every stunt course in the real scene, one CTest case each: the autopilot's
+// careful mode drives it from the spawn to the result screen.
 #include <cstdio>
 #include <string>
 
@@ -20,7 +22,8 @@ TEST_P(EveryStuntCourseInTheScene, AutopilotFinishesWithoutAThirdStrike) {
   RunFor(0.6f);
   Autopilot();
   const float start = Time::time();
-  ASSERT_TRUE(RunUntil([&] { return player()->Finish || gm()->hit == 0 && Visible("raceFinishscreen"); }, kLongestDrive))
+  ASSERT_TRUE(
+      RunUntil([&] { return player()->Finish || gm()->hit == 0 && Visible("raceFinishscreen"); }, kLongestDrive))
       << "course " << course << ": no finish in " << kLongestDrive << " s";
   const float seconds = Time::time() - start;
   EXPECT_TRUE(player()->Finish) << "course " << course << " failed";

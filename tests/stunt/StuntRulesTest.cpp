@@ -1,3 +1,7 @@
+// The stunt rules in the real scene: fence damage by speed, reset fences,
+// the obstacle re-arm, strikes and failure, the finish's timing, progress,
+// pay-out and rate-us, the steering numbering, the location dressing, the
+// status line's languages and bad stored choices.
 #include <string>
 #include <vector>
 
@@ -37,8 +41,8 @@ TEST(StuntSpeedDamage, StrictBoundsOfTheSpeedTable) {
     float kmh;
     int damage;
   };
-  const std::vector<Case> cases{{10, 0},   {20, 0},    {20.1f, 90}, {29.9f, 90}, {30, 0},  {30.1f, 130},
-                                {39.9f, 130}, {40, 0}, {42, 0},      {45, 0},     {45.1f, 180}, {90, 180}};
+  const std::vector<Case> cases{{10, 0},      {20, 0}, {20.1f, 90}, {29.9f, 90}, {30, 0},      {30.1f, 130},
+                                {39.9f, 130}, {40, 0}, {42, 0},     {45, 0},     {45.1f, 180}, {90, 180}};
   for (const Case& c : cases) EXPECT_EQ(StuntPlayer::SpeedDamage(c.kmh), c.damage) << c.kmh << " km/h";
 }
 
@@ -50,8 +54,10 @@ TEST_F(StuntRules, FencesCostDamageByImpactSpeedAndOnlyFenceSparks) {
     int damage;
     bool sparks;
   };
-  const std::vector<Case> cases{{"stuntfence", 25, 90, false},   {"stuntfence", 30.1f, 130, false},
-                                {"Fence", 42, 0, true},         {"Fence", 45.1f, 180, true},
+  const std::vector<Case> cases{{"stuntfence", 25, 90, false},
+                                {"stuntfence", 30.1f, 130, false},
+                                {"Fence", 42, 0, true},
+                                {"Fence", 45.1f, 180, true},
                                 {"Untagged", 60, 0, false}};
   for (const Case& c : cases) {
     const int before = gm()->damage;
@@ -208,7 +214,8 @@ TEST_F(StuntRules, ProgressRisesOnlyFromTheHighestLevelAndStopsAtTheLast) {
     int level, stored, expected;
     bool next;
   };
-  const std::vector<Case> cases{{3, 5, 5, true}, {5, 5, 6, true}, {7, 5, 8, true}, {20, 20, 20, false}, {20, 4, 20, false}};
+  const std::vector<Case> cases{
+      {3, 5, 5, true}, {5, 5, 6, true}, {7, 5, 8, true}, {20, 20, 20, false}, {20, 4, 20, false}};
   for (const Case& c : cases) {
     PlayerPrefs::SetInt("stuntlevel", c.stored);
     Drive(c.level);
@@ -244,8 +251,8 @@ TEST_F(StuntRules, ControllerNumberingOfTheStuntScene) {
     bool tilt, wheel;
     int lit;  // -1: no button changes
   };
-  const std::vector<Case> cases{{0, false, false, 3}, {1, true, false, 1}, {2, false, true, 2}, {3, false, false, 3},
-                                {4, true, true, -1}};
+  const std::vector<Case> cases{
+      {0, false, false, 3}, {1, true, false, 1}, {2, false, true, 2}, {3, false, false, 3}, {4, true, true, -1}};
   for (const Case& c : cases) {
     VehicleSettings::Get().useTiltSteering = VehicleSettings::Get().useSteeringWheel = true;
     PlayerPrefs::SetInt("controller", c.stored);
@@ -267,8 +274,8 @@ TEST_F(StuntRules, LocationRules) {
     bool rain, snowGround, nightLight;
     int sky;  // skybox index, -1: the sky the course was built with
   };
-  const std::vector<Case> cases{{0, false, false, false, 0}, {1, false, true, false, 1}, {2, false, false, false, 2},
-                                {3, true, false, false, 0},  {4, false, false, true, 4}, {5, false, false, false, -1},
+  const std::vector<Case> cases{{0, false, false, false, 0},  {1, false, true, false, 1}, {2, false, false, false, 2},
+                                {3, true, false, false, 0},   {4, false, false, true, 4}, {5, false, false, false, -1},
                                 {-1, false, false, false, -1}};
   for (const Case& c : cases) {
     MainMenuManager::env = c.env;

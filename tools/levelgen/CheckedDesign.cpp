@@ -35,7 +35,8 @@ std::optional<StuntLevel> DesignCheckedStuntLevel(int n, DesignReport& report) {
       report, [n](int attempt) { return DesignStuntLevel(n, attempt); },
       [](const StuntLevel& l, ContentErrors& errors) {
         CheckStuntLevel(l, errors);
-        if (errors.count() == 0 && PlanStuntLine(l).empty()) errors.Add("course.obstacles", "leave no careful line through");
+        if (errors.count() == 0 && PlanStuntLine(l).empty())
+          errors.Add("course.obstacles", "leave no careful line through");
       });
 }
 

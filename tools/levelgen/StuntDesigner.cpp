@@ -97,8 +97,10 @@ double Bumps(Cursor& c) {
 void EdgeFences(Cursor& c, double end) {
   for (double d = c.course.spawn.distance + 80; d < end; d += Lerp(160, 90, c.t) * c.rng.Range(0.8, 1.2)) {
     const bool reset = c.t > 0.5 && c.rng.Chance(c.t);
-    c.Add(reset ? "Restfence" : c.rng.Chance(0.5) ? "Fence" : "stuntfence", "barrier", d,
-          c.rng.Sign() * (c.half() + 0.8), 16, 1.1);
+    c.Add(reset               ? "Restfence"
+          : c.rng.Chance(0.5) ? "Fence"
+                              : "stuntfence",
+          "barrier", d, c.rng.Sign() * (c.half() + 0.8), 16, 1.1);
   }
 }
 
@@ -107,8 +109,11 @@ void PlaceSections(StuntLevel& s, double t, Rng& rng) {
   const double end = s.finishDistance - 45;
   while (true) {
     const double roll = rng.Range(0, 1);
-    double (*section)(Cursor&) = roll < 0.34 ? Slalom : roll < 0.52 ? Jump : roll < 0.52 + 0.3 * t ? Narrows
-                                 : roll < 0.82 ? Gate : Bumps;
+    double (*section)(Cursor&) = roll < 0.34             ? Slalom
+                                 : roll < 0.52           ? Jump
+                                 : roll < 0.52 + 0.3 * t ? Narrows
+                                 : roll < 0.82           ? Gate
+                                                         : Bumps;
     // A trial on a copy, so a section that would run past the end is left out.
     StuntLevel trial = s;
     Cursor probe{trial, rng, t, c.at};
