@@ -363,7 +363,9 @@ class Assembly {
   // A ramp as a wedge on the road: flush with the road at its foot, rising to
   // the lip, with a drop behind it.
   void Wedge(const Ramp& r, Transform* parent, int index) {
-    const float half = static_cast<float>(ObstacleAcross({"Untagged", "ramp"}, track_.width) / 2);
+    StuntObstacle ramp;
+    ramp.kind = "ramp";
+    const float half = static_cast<float>(ObstacleAcross(ramp, track_.width) / 2);
     const glm::vec3 up(0, 1, 0);
     auto corner = [&](double along, float side, float height) {
       const glm::dvec2 dir = route_.DirectionAt(along);

@@ -23,7 +23,7 @@ TEST_P(EveryStuntCourseInTheScene, AutopilotFinishesWithoutAThirdStrike) {
   Autopilot();
   const float start = Time::time();
   ASSERT_TRUE(
-      RunUntil([&] { return player()->Finish || gm()->hit == 0 && Visible("raceFinishscreen"); }, kLongestDrive))
+      RunUntil([&] { return player()->Finish || (gm()->hit == 0 && Visible("raceFinishscreen")); }, kLongestDrive))
       << "course " << course << ": no finish in " << kLongestDrive << " s";
   const float seconds = Time::time() - start;
   EXPECT_TRUE(player()->Finish) << "course " << course << " failed";

@@ -158,7 +158,9 @@ TEST_F(StuntRules, StatusLineInEveryLanguageRightToLeftInArabic) {
     auto* shaping = gm()->MissionStatus->GetComponent<LocalizeText>();
     EXPECT_EQ(gm()->MissionStatus->text(), expected) << "language " << language;
     EXPECT_EQ(shaping && shaping->enabled(), language == 1) << "language " << language;
-    if (language == 1) EXPECT_EQ(shaping->sourceText(), expected);
+    if (language == 1) {
+      EXPECT_EQ(shaping->sourceText(), expected);
+    }
   }
 }
 
@@ -262,7 +264,9 @@ TEST_F(StuntRules, ControllerNumberingOfTheStuntScene) {
     EXPECT_EQ(VehicleSettings::Get().useSteeringWheel, c.wheel) << c.stored;
     for (size_t i = 1; i < m.controllerBtns.size(); ++i) {
       const Sprite expected = static_cast<int>(i) == c.lit ? m.controllerSelect : m.controller_DeSelect;
-      if (c.lit >= 0) EXPECT_EQ(m.controllerBtns[i]->sprite.image, expected.image) << c.stored << " button " << i;
+      if (c.lit >= 0) {
+        EXPECT_EQ(m.controllerBtns[i]->sprite.image, expected.image) << c.stored << " button " << i;
+      }
     }
   }
   VehicleSettings::Get() = {};
@@ -288,7 +292,9 @@ TEST_F(StuntRules, LocationRules) {
       snow = snow || collider->material() == m.groundphysicsMat;
     EXPECT_EQ(snow, c.snowGround) << "env " << c.env;
     EXPECT_EQ(m.lights->intensity == 0.2f, c.nightLight) << "env " << c.env;
-    if (c.sky >= 0) EXPECT_EQ(RenderSettings::skybox, m.skybox[static_cast<size_t>(c.sky)]) << "env " << c.env;
+    if (c.sky >= 0) {
+      EXPECT_EQ(RenderSettings::skybox, m.skybox[static_cast<size_t>(c.sky)]) << "env " << c.env;
+    }
     for (size_t k = 0; c.sky < 0 && k < m.skybox.size(); ++k)
       EXPECT_NE(RenderSettings::skybox, m.skybox[k]) << "env " << c.env;
   }
