@@ -2,13 +2,18 @@
 // the obstacle re-arm, strikes and failure, the finish's timing, progress,
 // pay-out and rate-us, the steering numbering, the location dressing, the
 // status line's languages and bad stored choices.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "StuntScene.h"
+#include "gameplay/CustomAnalytics.h"
 #include "menu/MainMenuManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/device/Device.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/render/Light.h"
@@ -20,6 +25,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "presentation/CannotStartNotice.h"
+#include "scenes/Scenes.h"
 
 namespace tf::test {
 namespace {
@@ -299,6 +305,38 @@ TEST_F(StuntRules, LocationRules) {
       EXPECT_NE(RenderSettings::skybox, m.skybox[k]) << "env " << c.env;
   }
   MainMenuManager::env = 0;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(StuntRules, RestartAndNextCourseSendTheirEventsAndTheAdRequestOnlyOnBigDevices) {
+  const std::filesystem::path events = prefsFile.string() + ".events";
+  ASSERT_EQ(CustomAnalytics::OpenEventLog(events), "");
+  struct Case {
+    int memory;
+    int adRequest;
+  };
+  for (const Case& c : {Case{1024, 0}, Case{4096, 1}}) {
+    Device::SetMemoryOverrideMB(c.memory);
+    PlayerPrefs::SetInt("LvlCompleteAdCallDB", 0);
+    Drive(3);
+    gm()->LoadLevel(std::string(kStuntScene));
+    RunFor(0.1f);  // the reloaded scene's set-up
+    EXPECT_EQ(PlayerPrefs::GetInt("currentlevel"), 3) << "a restart plays the same course";
+    gm()->nextLevel();
+    engine->RunFrame(kFrame);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentlevel"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("LvlCompleteAdCallDB"), c.adRequest) << c.memory << " MB";
+    EXPECT_EQ(SceneManager::activeSceneName(), kStuntScene);
+  }
+  CustomAnalytics::CloseEventLog();
+  const std::string log = ReadAll(events);
+  EXPECT_NE(log.find("restart_stunt3"), std::string::npos) << log;
+  EXPECT_NE(log.find("next_stunt3"), std::string::npos) << log;
+  std::filesystem::remove(events);
 }
 
 TEST_F(StuntRules, BadStoredChoicesFallBackSoundly) {
