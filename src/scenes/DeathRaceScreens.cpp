@@ -181,16 +181,15 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   KeyShortcut::BindBack(*leave);
 }
 
-<<<<<<< HEAD
 // After a survived stage: the stage, the time held out, the kills and the pay,
 // with the next (longer) stage or the menu.
 void BuildSurvivalScreen(GameObject& screen, GManger& gm) {
-  GameObject& panel = Dialog("survivalScreen", screen, {760, 560}, "race_stage_survived");
+  GameObject& panel = BuildDialog("survivalScreen", screen, {760, 560}, "race_stage_survived");
   gm.survivalScreen = Hidden(&panel.transform().parent()->gameObject());
-  RewardRow(panel, 100, "race_stage", "survivalStageTxt", gm.survivalStageTxt, kGold);
-  RewardRow(panel, 160, "race_time_survived", "survivalTimeTxt", gm.survivalTimeTxt, menu_colours::kText);
-  RewardRow(panel, 220, "race_kills", "survivalKillsTxt", gm.survivalKillsTxt, menu_colours::kText);
-  RewardRow(panel, 280, "race_stage_pay", "survivalRewardTxt", gm.survivalRewardTxt, kGold);
+  BuildRewardRow(panel, 100, "race_stage", "survivalStageTxt", gm.survivalStageTxt, kGold);
+  BuildRewardRow(panel, 160, "race_time_survived", "survivalTimeTxt", gm.survivalTimeTxt, menu_colours::kText);
+  BuildRewardRow(panel, 220, "race_kills", "survivalKillsTxt", gm.survivalKillsTxt, menu_colours::kText);
+  BuildRewardRow(panel, 280, "race_stage_pay", "survivalRewardTxt", gm.survivalRewardTxt, kGold);
   Button* next = CreateTextButton("NextSurvivalStage", panel, {kBottom, {-150, -40}, {280, 96}}, "race_next_stage",
                                   kGas, 36);
   next->onClick.AddListener([&gm] { gm.NextSurvivalStage(); });
@@ -201,17 +200,6 @@ void BuildSurvivalScreen(GameObject& screen, GManger& gm) {
   KeyShortcut::BindBack(*menu);
 }
 
-void BuildCelebration(GameObject& screen, GManger& gm) {
-  Image* backdrop = CreateLayer("danceAnim", screen, {0, 0, 0, 0.45f});
-  GameObject* dance = Hidden(&backdrop->gameObject());
-  gm.danceAnim = dance;
-  CreateIcon("TrophyGlow", *dance, {kCentre, {0, -80}, {300, 300}}, Icon::Circle, {1.0f, 0.8f, 0.2f, 0.35f});
-  CreateIcon("TrophyCheck", *dance, {kCentre, {0, -80}, {170, 170}}, Icon::Check, kGold);
-  CreateLocalizedCaption("VictoryText", *dance, {kCentre, {0, 130}, {900, 120}}, "race_victory", 110, kGold);
-}
-
-=======
->>>>>>> main
 void BuildNotices(GameObject& screen, GManger& gm) {
   Image* unlock = CreatePanel("unlock_2Racecar", screen, {kTop, {0, 30}, {680, 110}}, kGas);
   CreateLocalizedCaption("UnlockText", unlock->gameObject(), {kCentre, {0, 0}, {640, 90}}, "race_truck_unlocked", 38);
@@ -327,12 +315,8 @@ void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, cons
   gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1},
                                                          {0.12f, 0.13f, 0.16f, 1});
   BuildResultScreen(screen, gm, sceneName);
-<<<<<<< HEAD
   BuildSurvivalScreen(screen, gm);
-  BuildCelebration(screen, gm);
-=======
   gm.danceAnim = BuildCelebration(screen, "race_victory");
->>>>>>> main
   BuildPauseMenu(screen, gm, audio, sceneName);
   BuildSteeringPrompt(screen, gm);
   BuildNotices(screen, gm);
