@@ -64,8 +64,8 @@ void BuildProgressPanels(GameObject& hud, GManger& gm, LapTimeManager& timer) {
   gm.checkpoints = CreateCaption("checkpoints", checks->gameObject(), {{0, 0.5f}, {10, 0}, {220, 40}}, "", 24);
   gm.checkpoints->horizontalAlign = HorizontalAlign::Left;
   gm.checkpoints->gameObject().SetActive(false);
-  timer.checkpointtime = CreateCaption("checkpointtime", checks->gameObject(), {{1, 0.5f}, {-10, 0}, {130, 56}}, "",
-                                       44, kWarning);
+  timer.checkpointtime = CreateCaption("checkpointtime", checks->gameObject(), {{1, 0.5f}, {-10, 0}, {130, 56}}, "", 44,
+                                       kWarning);
   timer.checkpointtime->horizontalAlign = HorizontalAlign::Right;
 }
 
