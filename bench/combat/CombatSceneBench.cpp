@@ -5,9 +5,11 @@
 // weapon keeps working for the whole measurement. The same frame in a
 // survival stage holds the most trucks a stage can have alive at once (each
 // opponent index comes back only after its own truck is gone), and a truck
-// brought back is timed on its own.
+// brought back is timed on its own, headless and drawn in a window.
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/AIDriver.h"
@@ -41,7 +44,7 @@ constexpr int kSurvivalWithFourOpponents = 41;
 constexpr float kEndless = 1e9f;
 
 struct CombatEngine {
-  explicit CombatEngine(int level = kCombatSprintWithFiveOpponents) {
+  explicit CombatEngine(int level = kCombatSprintWithFiveOpponents, bool drawn = false) {
     prefs = std::filesystem::temp_directory_path() / ("tf_bench_combat_" + std::to_string(getpid()) + ".sqlite3");
     std::filesystem::remove(prefs);
     PlayerPrefs::Open(prefs);
@@ -53,6 +56,11 @@ struct CombatEngine {
     PlayerPrefs::SetInt("launcher", 1);
     PlayerPrefs::SetInt("missiles", 100000);
     engine = std::make_unique<Engine>();
+    if (drawn) {
+      RenderOptions options;
+      options.finishEachFrame = true;  // count the rasteriser's work, not just queuing it
+      renderer = static_cast<RenderSystem*>(engine->AddSystem(std::make_unique<RenderSystem>(options)));
+    }
     engine->AddSystem(std::make_unique<PhysicsSystem>());
     engine->AddSystem(std::make_unique<UiSystem>());
     engine->AddSystem(std::make_unique<AudioSystem>(false));
@@ -89,8 +97,17 @@ struct CombatEngine {
     engine->RunFrame(kFrame);
   }
 
+  // Takes the oldest computer truck off the field, as its destruction would.
+  void RemoveOldestTruck() {
+    GameObject* oldest = gm->Totalenemy.front().get();
+    gm->RemoveEnemy(oldest);
+    Destroy(oldest);
+    Frame();
+  }
+
   std::filesystem::path prefs;
   std::unique_ptr<Engine> engine;
+  RenderSystem* renderer = nullptr;
   GManger* gm = nullptr;
 };
 
@@ -138,10 +155,7 @@ void BM_SurvivalRespawnFrame(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) survival.Frame();
   for (auto _ : state) {
     state.PauseTiming();
-    GameObject* oldest = survival.gm->Totalenemy.front().get();
-    survival.gm->RemoveEnemy(oldest);
-    Destroy(oldest);
-    survival.Frame();
+    survival.RemoveOldestTruck();
     state.ResumeTiming();
     survival.gm->SpownEnemySurvialCar(0);
     survival.Frame();
@@ -152,6 +166,40 @@ BENCHMARK(BM_SurvivalRespawnFrame)
     ->Iterations(tf::bench::Iterations(30))
     ->Repetitions(tf::bench::Repetitions(3))
     ->ReportAggregatesOnly();
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+double FrameMs(CombatEngine& survival) {
+  const auto start = std::chrono::steady_clock::now();
+  survival.Frame();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Drawn in a window (run under Xvfb): the slowest of the respawn frame and the
+// second after it (the new truck's first draws), beside the slowest second
+// without a respawn.
+void BM_SurvivalRespawnFrameDrawn(benchmark::State& state) {
+  CombatEngine survival(kSurvivalWithFourOpponents, true);
+  if (!survival.renderer || survival.renderer->headless()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  for (int i = 0; i < 60; ++i) survival.Frame();
+  double slowestAfterRespawn = 0, slowestWithout = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 60; ++i) slowestWithout = std::max(slowestWithout, FrameMs(survival));
+    survival.RemoveOldestTruck();
+    survival.gm->SpownEnemySurvialCar(0);
+    for (int i = 0; i < 60; ++i) slowestAfterRespawn = std::max(slowestAfterRespawn, FrameMs(survival));
+  }
+  state.counters["slowestAfterRespawnMs"] = slowestAfterRespawn;
+  state.counters["slowestWithoutMs"] = slowestWithout;
+}
+BENCHMARK(BM_SurvivalRespawnFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(tf::bench::Iterations(5));
 
 }  // namespace
 }  // namespace tf
