@@ -108,7 +108,6 @@ void GManger::ShowSurvivedStage() {
   SetLabel(survivalTimeTxt, ClockText(PlayerPrefs::GetInt(kStageTimeKey)));
   SetLabel(survivalKillsTxt, std::to_string(enemyDown));
   SetLabel(survivalRewardTxt, std::to_string(price));
-  SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(survivalScreen, true);
 }
 
