@@ -91,6 +91,13 @@ TEST(HostileLevel, MistypedCoordinatesHugeCountsAndRoutesAreRejectedBeforeAnyHea
            j["track"]["props"].push_back({{"kind", "rock"}, {"distance", 10}, {"offset", 5}});
        },
        "track.props:", "has 200000 entries (at most 5000)"},
+      {"12 opponents",
+       [](json& j) {
+         j["opponents"] = json::array(
+             {{{"spawn", {{"distance", 1}, {"offset", 0}}}, {"lineOffset", 0}, {"firstWaypoint", 1}}});
+         while (j["opponents"].size() < 12) j["opponents"].push_back(j["opponents"][0]);
+       },
+       "opponents:", "has 12 entries (at most 8)"},
       {"a route zigzagging 80 km",
        [](json& j) {
          json points = json::array();
