@@ -27,11 +27,11 @@ if [ "$mode" = --fix ]; then
 fi
 
 problems=0
-for f in $files; do
-  if ! clang-format --dry-run --Werror "$f" 2>/dev/null; then
-    echo "check: $f is not formatted (tools/check.sh --fix, or clang-format -i $f)"
-    problems=$((problems + 1))
-  fi
+# One clang-format run for all files; it names each file that differs.
+unformatted=$( [ -z "$files" ] || clang-format --dry-run $files 2>&1 | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: .*-Wclang-format-violations.*/\1/p' | sort -u)
+for f in $unformatted; do
+  echo "check: $f is not formatted (tools/check.sh --fix, or clang-format -i $f)"
+  problems=$((problems + 1))
 done
 
 opens_with_paragraph() { head -n 1 "$1" | grep -q '^//'; }
@@ -47,4 +47,4 @@ if [ "$problems" -gt 0 ]; then
   echo "check: $problems problem(s)"
   exit 1
 fi
-echo "check: $(echo "$files" | grep -c . || true) file(s) formatted, every header opens with its paragraph"
+echo "check: $(echo "$files" | grep -c . || true) file(s) checked and formatted; every header opens with its paragraph"

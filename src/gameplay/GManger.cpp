@@ -1,4 +1,5 @@
 #include "gameplay/GManger.h"
+#include "gameplay/LevelManagerParts.h"
 
 #include <algorithm>
 #include <set>
@@ -38,62 +39,13 @@
 #include "presentation/Localization.h"
 #include "tracking/CarPositioning.h"
 #include "tracking/LapTimeManager.h"
+#include "vehicles/EnemyManager.h"
 #include "vehicles/EnemyRace_Manager.h"
+#include "vehicles/PlayerManager.h"
 #include "vehicles/PlayerRace_Manager.h"
 
 namespace tf {
-namespace {
-
-constexpr const char* kPlayerTruckName = "playercar";
-constexpr const char* kMenuScene = "MainMenu";
-constexpr float kNitroSpeed = 25;  // km/h above which nitro can start
-
-template <class T>
-void Show(const Ref<T>& ref, bool shown) {
-  if (!ref) return;
-  if constexpr (std::is_same_v<T, GameObject>)
-    ref->SetActive(shown);
-  else
-    ref->gameObject().SetActive(shown);
-}
-
-void SetLabel(const Ref<Text>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
-void SetImageSprite(const Ref<GameObject>& object, const Sprite& sprite) {
-  if (!object) return;
-  if (Image* image = object->GetComponent<Image>()) image->sprite = sprite;
-}
-
-bool BigDevice() { return Device::memoryMB() > 1024; }
-
-bool RaceChosen() { return PlayerPrefs::GetString("Race") == "racelevel"; }
-
-void PlaceAt(GameObject& object, const Transform& pose) {
-  object.transform().SetPosition(pose.position());
-  object.transform().SetLocalEulerAngles(pose.localEulerAngles());
-}
-
-// The start cameras sit at camref raised on the world vertical.
-void PlaceRaised(Transform& camera, const Transform& camref, float height) {
-  camera.SetPosition(camref.position() + glm::vec3(0, height, 0));
-  camera.SetLocalEulerAngles(camref.localEulerAngles());
-}
-
-VehicleController* ControllerOf(const Ref<GameObject>& truck) {
-  return truck ? truck->GetComponent<VehicleController>() : nullptr;
-}
-
-void SetCanControl(const Ref<GameObject>& truck, bool can) {
-  if (VehicleController* controller = ControllerOf(truck)) controller->canControl = can;
-}
-
-void ClearDecal(const std::shared_ptr<Material>& tyre) {
-  if (tyre) tyre->SetTexture("_DecalTex", nullptr);
-}
-
-}  // namespace
+using namespace level_manager;
 
 LevelData* GManger::CurrentLevelData() const {
   if (currentlevel < 0 || currentlevel >= static_cast<int>(Levels.size()) || !Levels[static_cast<size_t>(currentlevel)])
@@ -160,9 +112,15 @@ void GManger::SpawnTrucks() {
   Racemode = level->RaceMode;
   Checkpointmode = level->CheckPoint;
   survival = level->survivalMode;
-  const std::string problem = RaceLineUpProblem(*level);
+  const bool combat = CombatChosen();
+  const std::string problem = combat ? CombatLineUpProblem(*level) : RaceLineUpProblem(*level);
   if (!problem.empty()) {
     ReturnToMenuAfterBadChoice(problem);
+    return;
+  }
+  if (combat) {
+    for (int i = 0; i < level->TotalEnemies; ++i) SpawnCombatOpponent(*level, i);
+    SpawnCombatPlayer(*level, StoredCombatVehicle(static_cast<int>(combatCars.size())));
     return;
   }
   for (int i = 0; i < level->TotalEnemies; ++i) SpawnRaceOpponent(*level, i);
@@ -171,22 +129,26 @@ void GManger::SpawnTrucks() {
 
 std::string GManger::RaceLineUpProblem(const LevelData& level) const {
   const std::string race = PlayerPrefs::GetString("Race");
-  // Combat trucks come with the weapons; until then only race levels play.
-  if (race == "combatlevel") return "the combat trucks and their weapons are not in this version yet";
   if (race != "racelevel") return "stored Race \"" + race + "\" selects no truck";
   const int n = level.TotalEnemies;
-  const std::string name = "level " + std::to_string(currentlevel);
   if (n > static_cast<int>(enemyRaceCars.size()))
-    return name + " needs " + std::to_string(n) + " computer trucks, the scene has " + std::to_string(enemyRaceCars.size());
-  auto covers = [n](const auto& perOpponent) { return static_cast<int>(perOpponent.size()) >= n; };
-  if (!level.playerspawnPoint || !covers(level.EnemySpawnpoint) || !covers(level.waypointscontainers) ||
-      !covers(level.currentwaypoint) || !covers(level.enemypos))
-    return name + " has no track for its " + std::to_string(n) + " computer trucks and the player";
+    return "level " + std::to_string(currentlevel) + " needs " + std::to_string(n) +
+           " computer trucks, the scene has " + std::to_string(enemyRaceCars.size());
+  if (std::string track = TrackProblem(level, n); !track.empty()) return track;
   const int chosen = PlayerPrefs::GetInt("selectedRaceCar");
   if (chosen < 0 || chosen >= static_cast<int>(raceCars.size()))
     return "stored selectedRaceCar " + std::to_string(chosen) + " is not a race vehicle (0 to " +
            std::to_string(static_cast<int>(raceCars.size()) - 1) + ")";
   return "";
+}
+
+std::string GManger::TrackProblem(const LevelData& level, int n) const {
+  auto covers = [n](const auto& perOpponent) { return static_cast<int>(perOpponent.size()) >= n; };
+  if (level.playerspawnPoint && covers(level.EnemySpawnpoint) && covers(level.waypointscontainers) &&
+      covers(level.currentwaypoint) && covers(level.enemypos))
+    return "";
+  return "level " + std::to_string(currentlevel) + " has no track for its " + std::to_string(n) +
+         " computer trucks and the player";
 }
 
 void GManger::SpawnRaceOpponent(const LevelData& level, int i) {
@@ -200,7 +162,8 @@ void GManger::SpawnRaceOpponent(const LevelData& level, int i) {
     enemyracemanager->Rb = truck->GetComponent<Rigidbody>();
     enemyracemanager->gm = this;
   }
-  if (auto* driver = truck->GetComponent<AIDriver>()) driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
+  if (auto* driver = truck->GetComponent<AIDriver>())
+    driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
   truck->SetActive(true);
   Totalenemy.emplace_back(truck);
   if (enemyracemanager) enemyracemanager->enemyposSystem = level.enemypos[at].enemypossytem;
@@ -222,6 +185,7 @@ void GManger::SpawnRacePlayer(const LevelData& level, int chosen) {
 
 void GManger::RemoveMudTexture() {
   if (racemanager) ClearDecal(racemanager->TireMat);
+  if (playermanager) ClearDecal(playermanager->TireMat);
 }
 
 void GManger::RecontinueGame() {
@@ -241,7 +205,8 @@ void GManger::SetController() {
   settings.useTiltSteering = scheme == 0;
   settings.useSteeringWheel = scheme == 1;
   for (size_t i = 0; i < controllerBtns.size(); ++i)
-    if (controllerBtns[i]) controllerBtns[i]->sprite = static_cast<int>(i) == scheme ? controllerSelect : controller_DeSelect;
+    if (controllerBtns[i])
+      controllerBtns[i]->sprite = static_cast<int>(i) == scheme ? controllerSelect : controller_DeSelect;
 }
 
 void GManger::QualityCheckSettings() {
@@ -250,7 +215,10 @@ void GManger::QualityCheckSettings() {
   switch (PlayerPrefs::GetInt("LowerDvc")) {
     case 1: rain = 0.3f; break;
     case 3: rain = 0.7f; break;
-    case 4: rain = 1.0f; effects = true; break;
+    case 4:
+      rain = 1.0f;
+      effects = true;
+      break;
     default: return;
   }
   if (Rainobj)
@@ -327,10 +295,6 @@ Routine GManger::waitandrun() {
   checkleveltype();
 }
 
-void GManger::EnemyWeaponsOn() {
-  // Combat opponents arm themselves with the weapons; race levels have none.
-}
-
 void GManger::checkleveltype() {
   LevelData* level = CurrentLevelData();
   if (!level) return;
@@ -352,44 +316,43 @@ void GManger::checkleveltype() {
     lapTime_manager->checkPointtimer = static_cast<float>(level->checkpointtime);
     lapTime_manager->checkstarttime = static_cast<float>(level->checkpointstarttime);
   };
-  switch (level->Kind()) {
-    case LevelKind::Checkpoint:
-      clockOn();
-      Show(PlayerUI, true);
-      calculatePositions = true;
-      racePlayerPanel();
-      Show(checkpoints, true);
-      Show(checkpoint_pnl, true);
-      countdownOn();
-      SendLevelEvent("start_RaceCheckPoints", currentlevel);
-      break;
-    case LevelKind::Lap:
-      bestLapLabels();
-      Show(Lappnl, true);
-      Show(Laps, true);
-      Show(PlayerUI, true);
-      clockOn();
-      calculatePositions = true;
-      racePlayerPanel();
-      SendLevelEvent("start_Racelap", currentlevel);
-      break;
-    case LevelKind::Sprint:
-      racePlayerPanel();
-      clockOn();
-      calculatePositions = true;
-      SendLevelEvent("start_Racesprint", currentlevel);
-      break;
-    case LevelKind::Trail:
-      Show(PlayerUI, true);
-      SendLevelEvent("start_RaceTrail", currentlevel);
-      racePlayerPanel();
-      clockOn();
-      break;
-    default:
-      // Combat kinds and survival set up their weapons and panels with the
-      // combat trucks; a level of no kind plays without clock or positions.
-      break;
-  }
+  if (!CombatKindSetUp(*level)) switch (level->Kind()) {
+      case LevelKind::Checkpoint:
+        clockOn();
+        Show(PlayerUI, true);
+        calculatePositions = true;
+        racePlayerPanel();
+        Show(checkpoints, true);
+        Show(checkpoint_pnl, true);
+        countdownOn();
+        SendLevelEvent("start_RaceCheckPoints", currentlevel);
+        break;
+      case LevelKind::Lap:
+        bestLapLabels();
+        Show(Lappnl, true);
+        Show(Laps, true);
+        Show(PlayerUI, true);
+        clockOn();
+        calculatePositions = true;
+        racePlayerPanel();
+        SendLevelEvent("start_Racelap", currentlevel);
+        break;
+      case LevelKind::Sprint:
+        racePlayerPanel();
+        clockOn();
+        calculatePositions = true;
+        SendLevelEvent("start_Racesprint", currentlevel);
+        break;
+      case LevelKind::Trail:
+        Show(PlayerUI, true);
+        SendLevelEvent("start_RaceTrail", currentlevel);
+        racePlayerPanel();
+        clockOn();
+        break;
+      default:
+        // A level of no kind plays without clock or positions.
+        break;
+    }
   if (animcam) animcam->gameObject().SetActive(false);
   if (Rcam)
     if (auto* camera = Rcam->cameraObject().GetComponent<Camera>()) camera->SetEnabled(true);
@@ -406,18 +369,22 @@ void GManger::DefaultControllerSet() {
 }
 
 void GManger::ShowPlayerName(const Ref<Text>& label) const {
-  if (!label || !racemanager) return;
+  const std::string* name = racemanager     ? &racemanager->playerName
+                            : playermanager ? &playermanager->playerName
+                                            : nullptr;
+  if (!label || !name) return;
   // A new player has no name yet: the HUD and the result show a default one.
-  if (racemanager->playerName.empty())
+  if (name->empty())
     Localization::Show(*label, "race_default_name", "");
   else
-    Localization::Show(*label, std::vector<std::string>(Languages::kCount, racemanager->playerName));
+    Localization::Show(*label, std::vector<std::string>(Languages::kCount, *name));
 }
 
 void GManger::RankPositions() {
   PlayerPositionPanel panel;
   panel.playerUi_Value = playerUi_Value.get();
   if (RaceChosen() && racemanager) panel.player = racemanager->carPos.get();
+  if (CombatChosen() && playermanager) panel.player = playermanager->carPos.get();
   panel.truckCount = static_cast<int>(Totalenemy.size()) + 1;
   RankCarPositions(CarPositioningScript, Position, panel);
 }
@@ -436,8 +403,12 @@ Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> veh
   playerFinishTaken_ = true;
   if (IsLastOfGroup(currentlevel)) Show(nextRacebutton, false);
   if (lapTime_manager) Show(lapTime_manager->gameTimer, false);
-  auto position = [this] { return racemanager && racemanager->carPos ? racemanager->carPos->position : 0; };
-  const bool won = RaceChosen() && position() == 1;
+  auto position = [this] {
+    if (RaceChosen()) return racemanager && racemanager->carPos ? racemanager->carPos->position : 0;
+    if (CombatChosen()) return playermanager && playermanager->carPos ? playermanager->carPos->position : 0;
+    return 0;
+  };
+  const bool won = position() == 1;
   Show(danceAnim, won);
   SetImageSprite(finishRewards, won ? completeSprite : failedSprite);
   SetImageSprite(FinishButtons, won ? completeSprite : failedSprite);
@@ -455,10 +426,15 @@ Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> veh
   Show(canvas, false);
   RemoveMudTexture();
   LevelData* level = CurrentLevelData();
-  if (!RaceChosen() || !level) co_return;
+  if (!level) co_return;
   const int place = position();
-  if (place < 1) co_return;
-  ShowRaceResult(*level, place == 1, Finaltime);
+  if (CombatChosen()) {
+    StandDownWeapons();
+    if (place >= 1) ShowCombatResult(*level, place == 1, Finaltime);
+  } else if (RaceChosen() && place >= 1) {
+    ShowRaceResult(*level, place == 1, Finaltime);
+  }
+  // Whatever the result, the button offers only a level the player has opened.
   if (!IsLevelUnlocked(currentlevel + 1)) Show(nextRacebutton, false);
 }
 
@@ -552,6 +528,8 @@ void GManger::missionFailed() {
   Show(finishRewards, false);
   Show(FinishButtons, false);
   Show(_missionlose, true);
+  if (playermanager && playermanager->die && missionLoseText)
+    Localization::Show(*missionLoseText, "race_truck_destroyed", "");
   if (BigDevice() && adCaller) adCaller->LevelFailedAdCall();
 }
 
@@ -593,6 +571,7 @@ void GManger::MainMenu(const std::string& SceneName) {
 
 void GManger::ClearMudTex() {
   if (RaceChosen() && racemanager) ClearDecal(racemanager->TireMat);
+  if (CombatChosen() && playermanager) ClearDecal(playermanager->TireMat);
 }
 
 void GManger::HideBanner() {
@@ -674,15 +653,21 @@ void GManger::Music_Btn() {
 
 void GManger::CarResetBtn() {
   if (RaceChosen() && racemanager) racemanager->CarResetBtn_Click();
+  if (CombatChosen() && playermanager) playermanager->CarResetBtn_Click();
 }
 
 void GManger::Onnitro() {
-  if (!RaceChosen() || !racemanager || !racemanager->Rc_Controller) return;
-  if (racemanager->Rc_Controller->currentSpeed() <= kNitroSpeed) return;
-  SendLevelEvent("NOS On_RaceMode", currentlevel);
-  StartCoroutine(racemanager->CheckNitro());
-  if (mobileButton) mobileButton->nitroInput = 2.5f;
-  Invoke(&GManger::TurnOffNitro, 4.0f);
+  auto boost = [this](const char* event, Routine routine) {
+    SendLevelEvent(event, currentlevel);
+    StartCoroutine(std::move(routine));
+    if (mobileButton) mobileButton->nitroInput = 2.5f;
+    Invoke(&GManger::TurnOffNitro, 4.0f);
+  };
+  auto fastEnough = [](const auto& truck) {
+    return truck && truck->Rc_Controller && truck->Rc_Controller->currentSpeed() > kNitroSpeed;
+  };
+  if (CombatChosen() && fastEnough(playermanager)) boost("NOS On_CombatMode", playermanager->CheckNitro());
+  if (RaceChosen() && fastEnough(racemanager)) boost("NOS On_RaceMode", racemanager->CheckNitro());
 }
 
 void GManger::TurnOffNitro() {
@@ -740,8 +725,8 @@ void GManger::survivalNextLevel() {
 
 void GManger::CombatLevelFinish() {
   if (!currentvehicle) return;
-  // The combat trucks' weapons stand down here too once they exist.
   SetCanControl(currentvehicle, false);
+  StandDownWeapons();
   for (const Ref<GameObject>& truck : Totalenemy) SetCanControl(truck, false);
 }
 

@@ -12,13 +12,14 @@
 // wired to its operations.
 //
 // Fields are named as the scene builder names their objects, so scripts and
-// tests reach every widget by the field that holds it. The weapon, combat
-// truck and survival members are declared for the combat levels; their
-// behaviour comes with the weapons.
+// tests reach every widget by the field that holds it. The combat half (the
+// combat trucks, their weapons and HUD, the combat result) is in
+// GMangerCombat.cpp; survival stages are declared for a later part.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -28,7 +29,7 @@
 #include "platform/ui/Sprite.h"
 #include "tracking/CarRanking.h"
 #include "tracking/TrackingLevelManager.h"
-#include "vehicles/RaceLevelManager.h"
+#include "vehicles/CombatLevelManager.h"
 
 namespace tf {
 
@@ -53,32 +54,32 @@ class Toggle;
 class Transform;
 struct VehicleSettings;
 
-class GManger final : public Component, public TrackingLevelManager, public RaceLevelManager {
+class GManger final : public Component, public TrackingLevelManager, public CombatLevelManager {
  public:
   // --- set-up and spawning ---
   Ref<AdsCallerManager> adCaller;
   Ref<RectangleBannerAd_aa> rectangularBanner;
-  Ref<GameObject> canvas;  // the driving controls; carries the MobileControls
+  Ref<GameObject> canvas;                  // the driving controls; carries the MobileControls
   std::vector<Ref<Image>> controllerBtns;  // 0 tilt, 1 steering wheel, 2 on-screen buttons
   Sprite controllerSelect, controller_DeSelect;
   Ref<AudioManager> AManager;
-  bool Startcam = false;  // the camera introduction runs
-  Ref<GameObject> Rainobj;  // its ParticleSystem's emission scale is the rain intensity
-  Ref<GameObject> currentvehicle;  // the player's truck, "playercar"
-  std::vector<Ref<GameObject>> Totalenemy;  // computer trucks, in spawn order
-  std::vector<Template> EnemiesList;  // combat opponents by index
+  bool Startcam = false;                      // the camera introduction runs
+  Ref<GameObject> Rainobj;                    // its ParticleSystem's emission scale is the rain intensity
+  Ref<GameObject> currentvehicle;             // the player's truck, "playercar"
+  std::vector<Ref<GameObject>> Totalenemy;    // computer trucks, in spawn order
+  std::vector<Template> EnemiesList;          // combat opponents by index
   LapTimeManager* lapTime_manager = nullptr;  // on this object
-  Ref<EnemyManager> enemymanager;  // the last spawned combat opponent
-  Ref<EnemyRace_Manager> enemyracemanager;  // the last spawned race opponent
-  Ref<PlayerManager> playermanager;  // the combat truck's controller
-  Ref<PlayerRace_Manager> racemanager;  // the race truck's controller
-  std::vector<Ref<GameObject>> Levels;  // in level-number order, each with a LevelData
+  Ref<EnemyManager> enemymanager;             // the last spawned combat opponent
+  Ref<EnemyRace_Manager> enemyracemanager;    // the last spawned race opponent
+  Ref<PlayerManager> playermanager;           // the combat truck's controller
+  Ref<PlayerRace_Manager> racemanager;        // the race truck's controller
+  std::vector<Ref<GameObject>> Levels;        // in level-number order, each with a LevelData
   int currentlevel = 0;
   Ref<ChaseCamera> Rcam;
-  Ref<ChaseCamera> animcam;  // the start introduction's camera
+  Ref<ChaseCamera> animcam;             // the start introduction's camera
   std::vector<Template> enemyRaceCars;  // race opponents by index
-  std::vector<Template> raceCars;  // by "selectedRaceCar"
-  std::vector<Template> combatCars;  // by "selectedCombatCar"
+  std::vector<Template> raceCars;       // by "selectedRaceCar"
+  std::vector<Template> combatCars;     // by "selectedCombatCar"
   bool Combatmode = false, Racemode = false, Checkpointmode = false, survival = false;
   std::vector<RankedCar> CarPositioningScript;
   float uppos = 0.5f;  // height of the start camera above camref
@@ -108,9 +109,9 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   std::vector<Sprite> plyImg;  // avatars by "playerimg"
   Ref<Image> playerImg;
   Ref<Text> playerName;
-  Ref<GameObject> setcontroller;  // the first-run steering prompt
+  Ref<GameObject> setcontroller;        // the first-run steering prompt
   Ref<GameObject> TempCurrentEnemies1;  // a target duel's designated opponent
-  bool Noson = false;  // nitro runs (set by the truck's nitro routine)
+  bool Noson = false;                   // nitro runs (set by the truck's nitro routine)
   bool calculatePositions = false;
 
   // --- results ---
@@ -125,10 +126,11 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   Ref<Text> playerPositionTxt, playernamefinal;
   std::vector<Ref<Text>> MinuteBox;  // entry 0 shows the final time
   Ref<Text> cash;
-  Ref<GameObject> splashScreen;  // the loading picture
+  Ref<GameObject> splashScreen;                  // the loading picture
   Ref<GameObject> finishRewards, FinishButtons;  // each carries an Image
   Ref<GameObject> unlock_2Racecar;
   Ref<Text> missionEndDetails;
+  Ref<Text> missionLoseText;  // why the level was lost
 
   // --- in-race controls and HUD ---
   Ref<GameObject> _PauseMenu;
@@ -151,9 +153,19 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   std::shared_ptr<Texture> tireMud;
 
   // --- race positions and lap records ---
-  int Position = 0;  // the rank computed last
+  int Position = 0;          // the rank computed last
   Ref<Text> playerUi_Value;  // "2/4" on the player panel
-  int _bestLapid = 0;  // laps the player completed in this level
+  int _bestLapid = 0;        // laps the player completed in this level
+
+  // --- combat ---
+  Ref<Image> Aimui;                       // the automatic gun's lock-on gauge
+  Ref<Text> Aimuitxt;                     // "enemy locked"
+  std::shared_ptr<Texture> EnemyBodyTex;  // burnt look of a destroyed computer truck
+  // Makes the health-bar panel of one computer truck on the HUD (hidden), with
+  // its fill image named "EnemyHealth" and a ScreenAnchor to point at the truck.
+  Template enemyHealthBar;
+  // First-run ammunition by stored key ("manualgunBullets" ...), from the weapon data.
+  std::vector<std::pair<std::string, int>> firstRunAmmunition;
 
   // --- survival ---
   int carNumber = 0;  // the opponent index to respawn next
@@ -191,7 +203,6 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   void UnlockTruck();
   void Hidecarunlockpnl();
   void ActiveFinishBtn();
-  void missionLose();
   void missionFailed() override;
   void NextLevel();
   void LoadLevel(const std::string& SceneName);
@@ -217,7 +228,6 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   void CarResetBtn();
   void Onnitro();
   void TurnOffNitro();
-  void Enemydestroy();
   void enemyDestroypannel();
   void finalLapcheck() override;
   Routine unHide_weapon(Ref<GameObject> weaPon) override;
@@ -227,6 +237,31 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   void RewardCoins(int i);
   void nativead();
   void hidebanner();
+
+  // Combat weapons and HUD.
+  void gunFire();
+  void stopfire();
+  void BarrelFire();
+  void Barrelstop();
+  void missileFire();
+  void GuidedMissile();
+  void AutoFireOn();
+  void SheildOn();
+  void CheckEnemyAndPlayer();
+  void playmissileAgain();
+  // CombatLevelManager.
+  CombatLinks combatLinks() override;
+  const std::vector<Ref<GameObject>>& livingEnemies() const override { return Totalenemy; }
+  void RemoveEnemy(GameObject* truck) override;
+  int CountKill() override;
+  void FreezeEnemyPosEnemyMode() override;
+  void missionLose() override;
+  void Enemydestroy() override;
+  void autobulletsUpdate() override;
+  void ManualBulletsUpdate() override;
+  void BarrelBulletsUpdate() override;
+  void Missilestatus() override;
+  void PlayMissileSound() override;
 
   // Survival.
   void survivalNextLevel();
@@ -251,6 +286,21 @@ class GManger final : public Component, public TrackingLevelManager, public Race
   std::string RaceLineUpProblem(const LevelData& level) const;
   void SpawnRaceOpponent(const LevelData& level, int i);
   void SpawnRacePlayer(const LevelData& level, int chosen);
+  std::string CombatLineUpProblem(const LevelData& level) const;
+  // The level record's per-opponent arrays cover n trucks and the player has a spawn point.
+  std::string TrackProblem(const LevelData& level, int n) const;
+  void SpawnCombatOpponent(const LevelData& level, int i);
+  void SpawnCombatPlayer(const LevelData& level, int chosen);
+  void FitStoredEquipment(PlayerManager& truck);
+  // A new player carries the manual gun and the first-run ammunition.
+  void GrantFirstRunWeapons();
+  void ShowCombatResult(LevelData& level, bool won, const std::string& finalTime);
+  // What the combat kinds switch on after the countdown; false for the race kinds.
+  bool CombatKindSetUp(const LevelData& level);
+  void CombatPlayerPanel();
+  // The fitted weapons stand down at the end of a combat level.
+  void StandDownWeapons();
+  void ArmEnemyHealthBar(GameObject& truck, EnemyManager& enemy);
   void ReturnToMenuAfterBadChoice(const std::string& why);
 
   bool playerFinishTaken_ = false;  // the player's result was shown

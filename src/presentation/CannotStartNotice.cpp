@@ -6,11 +6,11 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Icons.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiParts.h"
 #include "presentation/Localization.h"
 
 namespace tf {
@@ -25,26 +25,9 @@ const glm::vec4 kButton{0.98f, 0.55f, 0.12f, 1};
 const glm::vec4 kButtonText{0.1f, 0.05f, 0.02f, 1};
 
 GameObject& Rect(const std::string& name, GameObject& parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-  GameObject* object = GameObject::Create(name, &parent.transform());
-  object->AddComponent<RectTransform>()->Place(anchor, position, size);
-  return *object;
-}
-
-Image& Card(GameObject& object, glm::vec4 colour, Icon shape) {
-  auto* image = object.AddComponent<Image>();
-  image->sprite = Icons::Get(shape);
-  image->type = Image::Type::Sliced;
-  image->color = colour;
-  return *image;
-}
-
-Text& Label(GameObject& object, float size, glm::vec4 colour) {
-  auto* text = object.AddComponent<Text>();
-  text->fontSize = size;
-  text->color = colour;
-  text->bestFit = true;
-  text->minFontSize = size * 0.6f;
-  return *text;
+  GameObject& object = CreateUiObject(name, parent);
+  object.GetComponent<RectTransform>()->Place(anchor, position, size);
+  return object;
 }
 
 }  // namespace
@@ -59,17 +42,21 @@ CannotStartNotice& CannotStartNotice::Show(const std::string& reason, const std:
   notice->menuScene = menuScene;
 
   GameObject& card = Rect("CannotStartCard", *root, {0.5f, 0.5f}, {0, 0}, {900, 460});
-  Card(card, kCard, Icon::Panel);
-  Localization::Attach(Label(Rect("cannot_start_title", card, {0.5f, 0}, {0, 30}, {820, 80}), 48, kTitle),
+  AddSlicedImage(card, kCard);
+  Localization::Attach(AddFittingLabel(Rect("cannot_start_title", card, {0.5f, 0}, {0, 30}, {820, 80}), 48, kTitle),
                        "cannot_start_title");
-  Text& why = Label(Rect("cannotStartReason", card, {0.5f, 0}, {0, 130}, {820, 170}), 32, kBody);
-  why.SetText(reason);
+  Text& why = AddFittingLabel(Rect("cannotStartReason", card, {0.5f, 0}, {0, 130}, {820, 170}), 32, kBody);
+  // Reasons read as the end of the log line; on screen they open a sentence.
+  std::string sentence = reason;
+  if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z')
+    sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+  why.SetText(sentence);
 
   GameObject& back = Rect("BackToMenu", card, {0.5f, 1}, {0, -36}, {380, 96});
-  Card(back, kButton, Icon::Button);
+  AddSlicedImage(back, kButton, Icon::Button);
   auto* button = back.AddComponent<Button>();
   GameObject& caption = Rect("cannot_start_back", back, {0.5f, 0.5f}, {0, 0}, {350, 80});
-  Localization::Attach(Label(caption, 38, kButtonText), "cannot_start_back");
+  Localization::Attach(AddFittingLabel(caption, 38, kButtonText), "cannot_start_back");
   button->onClick.AddListener([notice] { notice->BackToMenu(); });
   KeyShortcut::BindBack(*button);
   KeyShortcut::Bind(*button, {Key::Return, Key::Space}, {GamepadButton::A, GamepadButton::Start});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/GManger.h"
+#include "scenes/Avatars.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/MobileControls.h"
 #include "presentation/Localization.h"
+#include "scenes/DeathRaceCombatHud.h"
 #include "scenes/DeathRaceSteeringLayout.h"
 #include "scenes/DeathRaceSteeringWheel.h"
 #include "scenes/DeathRaceWidgets.h"
@@ -34,10 +36,7 @@ void BuildPlayerPanel(GameObject& hud, GManger& gm) {
   Image* panel = CreatePanel("PlayerUI", hud, {kTopLeft, {20, 20}, {360, 100}}, kHudPanel);
   GameObject& ui = panel->gameObject();
   gm.PlayerUI = Hidden(&ui);
-  // Avatars: painted discs under a driver's emblem, by "playerimg".
-  const glm::vec4 avatars[][2] = {{{1.0f, 0.62f, 0.2f, 1}, {0.75f, 0.3f, 0.05f, 1}}, {{0.3f, 0.7f, 1.0f, 1}, {0.1f, 0.3f, 0.7f, 1}},
-                                  {{0.5f, 0.9f, 0.4f, 1}, {0.15f, 0.5f, 0.15f, 1}}, {{0.95f, 0.4f, 0.5f, 1}, {0.6f, 0.1f, 0.2f, 1}}};
-  for (const auto& colours : avatars) gm.plyImg.push_back(Painted(Icon::Circle, colours[0], colours[1]));
+  gm.plyImg = AvatarSprites();
   Image* avatar = CreateIcon("playerImg", ui, {{0, 0.5f}, {12, 0}, {78, 78}}, Icon::Circle);
   avatar->sprite = gm.plyImg[0];
   gm.playerImg = avatar;
@@ -45,7 +44,8 @@ void BuildPlayerPanel(GameObject& hud, GManger& gm) {
   Text* name = CreateCaption("playerName", ui, {{0, 0}, {104, 12}, {150, 36}}, "", 26);
   name->horizontalAlign = HorizontalAlign::Left;
   gm.playerName = name;
-  CreateLocalizedCaption("PositionCaption", ui, {{0, 1}, {104, -12}, {150, 30}}, "race_position", 20, menu_colours::kMutedText)
+  CreateLocalizedCaption("PositionCaption", ui, {{0, 1}, {104, -12}, {150, 30}}, "race_position", 20,
+                         menu_colours::kMutedText)
       ->horizontalAlign = HorizontalAlign::Left;
   Text* position = CreateCaption("playerUi_Value", ui, {{1, 0.5f}, {-14, 0}, {100, 80}}, "", 52, kGold);
   position->horizontalAlign = HorizontalAlign::Right;
@@ -62,7 +62,8 @@ void BuildProgressPanels(GameObject& hud, GManger& gm, LapTimeManager& timer) {
   gm.checkpoint_pnl = Hidden(&checks->gameObject());
   gm.checkpoints = CreateCaption("checkpoints", checks->gameObject(), {kTop, {0, 8}, {280, 40}}, "", 26);
   gm.checkpoints->gameObject().SetActive(false);
-  timer.checkpointtime = CreateCaption("checkpointtime", checks->gameObject(), {kTop, {0, 50}, {280, 54}}, "", 46, kWarning);
+  timer.checkpointtime = CreateCaption("checkpointtime", checks->gameObject(), {kTop, {0, 50}, {280, 54}}, "", 46,
+                                       kWarning);
 }
 
 // A label on its own dark pill (the backdrop is drawn first, on the same object).
@@ -110,7 +111,10 @@ void BuildNitro(GameObject& hud, GManger& gm) {
   nitro->onClick.AddListener([&gm] { gm.Onnitro(); });
   KeyShortcut::Bind(*nitro, {Key::LeftShift, Key::RightShift, Key::N}, {GamepadButton::A});
   gm.Nos = nitro;
-  Text* ready = CreateLocalizedCaption("Nostexttag", *panel, {kTop, {0, 0}, {170, 28}}, "race_nitro", 22, kNitro);
+  // On a dark pill: blue letters alone vanish against snow and sky.
+  Text* ready = PillLabel("Nostexttag", *panel, {kTop, {0, -6}, {140, 34}}, "", 22);
+  ready->color = kNitroText;
+  Localization::Attach(*ready, "race_nitro");
   gm.Nostexttag = &ready->gameObject();
   Slider* gauge = CreateSlider("carNos", *panel, {kTop, {0, 162}, {150, 22}}, kNitro, false);
   gauge->minValue = 0;
@@ -150,8 +154,8 @@ void BuildCountdown(GameObject& hud, GManger& gm) {
   for (int i = 0; i < 3; ++i) {
     const std::string name = "startcounter" + std::to_string(i);
     Image* picture = CreateIcon(name, hud, {kCentre, {0, -40}, {300, 300}}, Icon::Circle, colours[i]);
-    CreateLocalizedCaption(name + "Text", picture->gameObject(), {kCentre, {0, 0}, {280, 120}}, beats[i], i == 2 ? 96 : 72,
-                  {0.05f, 0.05f, 0.05f, 1});
+    CreateLocalizedCaption(name + "Text", picture->gameObject(), {kCentre, {0, 0}, {280, 120}}, beats[i],
+                           i == 2 ? 96 : 72, {0.05f, 0.05f, 0.05f, 1});
     gm.startcounter.emplace_back(picture);
     picture->gameObject().SetActive(false);
   }
@@ -177,6 +181,7 @@ void BuildRaceHud(GameObject& screen, GManger& gm, LapTimeManager& timer) {
   BuildNitro(*hud, gm);
   BuildCornerButtons(*hud, gm);
   BuildNotices(*hud, gm);
+  BuildCombatHud(*hud, gm);
   BuildCountdown(*hud, gm);
 }
 
@@ -189,9 +194,10 @@ void BuildDrivingControls(GameObject& screen, GManger& gm) {
   using B = MobileControls::Button;
   PedalButton("Gas", *canvas, {kBottomRight, {-24, -24}, {170, 210}}, Icon::GasPedal, kGas, *controls, B::Gas);
   PedalButton("Brake", *canvas, {kBottomRight, {-214, -24}, {160, 160}}, Icon::BrakePedal, kBrake, *controls, B::Brake);
-  Button* left = PedalButton("Left", *canvas, {kBottomLeft, {24, -24}, {170, 170}}, Icon::ArrowLeft, kSteer, *controls, B::Left);
-  Button* right =
-      PedalButton("Right", *canvas, {kBottomLeft, {214, -24}, {170, 170}}, Icon::ArrowRight, kSteer, *controls, B::Right);
+  Button* left = PedalButton("Left", *canvas, {kBottomLeft, {24, -24}, {170, 170}}, Icon::ArrowLeft, kSteer, *controls,
+                             B::Left);
+  Button* right = PedalButton("Right", *canvas, {kBottomLeft, {214, -24}, {170, 170}}, Icon::ArrowRight, kSteer,
+                              *controls, B::Right);
 
   Image* rim = CreatePanel("SteeringWheel", *canvas, {kBottomLeft, {30, -24}, {260, 260}}, glm::vec4(0));
   rim->sprite = Icons::Get(Icon::SteeringWheel);

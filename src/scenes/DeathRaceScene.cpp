@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/ContentCheck.h"
 #include "content/ContentLibrary.h"
@@ -22,23 +24,15 @@
 #include "scenes/DeathRaceLevelLoader.h"
 #include "scenes/DeathRaceLevels.h"
 #include "scenes/DeathRaceScreens.h"
+#include "scenes/DeathRaceWeaponKeys.h"
 #include "scenes/Scenes.h"
+#include "scenes/SharedContent.h"
 #include "scenes/TruckTemplates.h"
 #include "tracking/LapTimeManager.h"
+#include "weapons/WeaponLayers.h"
 
 namespace tf {
 namespace {
-
-// The content never changes while the game runs; reading it once keeps
-// every reload of the scene (restart, next level) quick.
-const ContentLibrary& RaceContent() {
-  static const ContentLibrary content = [] {
-    ContentLibrary loaded = ContentLibrary::Load(DefaultDataDir());
-    for (const std::string& error : loaded.errors()) Log(error);
-    return loaded;
-  }();
-  return content;
-}
 
 // The sun and the rain; the level loader sets them for the played location.
 void BuildEnvironment(GameObject& root, DeathRaceLevelLoader& loader, GManger& gm) {
@@ -52,6 +46,20 @@ void BuildEnvironment(GameObject& root, DeathRaceLevelLoader& loader, GManger& g
   rain->SetActive(false);
   gm.Rainobj = rain;
   loader.rain = rain;
+}
+
+// Each weapon's stored ammunition key and what a new player carries.
+std::vector<std::pair<std::string, int>> FirstRunAmmunition(const WeaponCatalog& weapons) {
+  static const std::pair<const char*, const char*> kAmmunitionKeys[] = {{"manualgun", "manualgunBullets"},
+                                                                        {"barrelgun", "barrelGunBullets"},
+                                                                        {"autogun", "autogunBullets"},
+                                                                        {"launcher", "missiles"},
+                                                                        {"Guidedlauncher", "Guidedmissiles"}};
+  std::vector<std::pair<std::string, int>> out;
+  for (const WeaponEntry& weapon : weapons.weapons)
+    for (const auto& [id, key] : kAmmunitionKeys)
+      if (weapon.id == id) out.emplace_back(key, weapon.firstRunAmmo);
+  return out;
 }
 
 // A chase-camera rig with its "Camera" child made here, so the builder can dress it.
@@ -125,14 +133,18 @@ void BuildScreen(GameObject& root, GManger& gm, LapTimeManager& timer, AudioMana
 // templates and the race screen.
 void BuildDeathRaceScene() {
   GameObject* root = GameObject::Create(std::string(kDeathRaceScene));
-  const ContentLibrary& content = RaceContent();
+  const ContentLibrary& content = GameContent();
   track_layers::ConfigureTrackLayers();
+  weapon_layers::ConfigureWeaponLayers();
   // Before the level manager, so the track exists when the manager's set-up runs.
   auto* loader = GameObject::Create("LevelLoader", &root->transform())->AddComponent<DeathRaceLevelLoader>();
   GameObject* managers = GameObject::Create("GManger", &root->transform());
   auto* gm = managers->AddComponent<GManger>();
   auto* timer = managers->AddComponent<LapTimeManager>();
   gm->tireMud = TextureGenerator::Mud(64);
+  gm->EnemyBodyTex = TextureGenerator::Noise(64, {0.05f, 0.04f, 0.04f, 1}, {0.3f, 0.16f, 0.08f, 1}, 8, 7);
+  gm->firstRunAmmunition = FirstRunAmmunition(content.weapons());
+  managers->AddComponent<DeathRaceWeaponKeys>()->gm = gm;
   gm->Levels = BuildLevels(*root, content);
   loader->content = &content;
   loader->gm = gm;

@@ -67,7 +67,8 @@ Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const 
   for (int i = 0; i < 2; ++i) {
     const Placement at{kTop, {(i - 0.5f) * 64.0f, 34}, {56, 56}};
     GameObject* holder = &button->gameObject();
-    if (scheme.boxed) holder = &CreatePanel(name + "Key" + std::to_string(i), *holder, at, race_colours::kSteer)->gameObject();
+    if (scheme.boxed)
+      holder = &CreatePanel(name + "Key" + std::to_string(i), *holder, at, race_colours::kSteer)->gameObject();
     CreateIcon(name + "Icon" + std::to_string(i), *holder, scheme.boxed ? Placement{kCentre, {0, 0}, {40, 40}} : at,
                scheme.icons[static_cast<size_t>(i)]);
   }
@@ -84,7 +85,8 @@ void BuildSteeringPrompt(GameObject& screen, GManger& gm) {
       (*images)[i]->sprite = static_cast<int>(i) == chosen ? gm.controllerSelect : gm.controller_DeSelect;
   };
   for (int i = 0; i < 3; ++i) {
-    Button* button = SchemeButton("controllerSetting" + std::to_string(i), panel, (i - 1) * 240.0f, kSchemes[static_cast<size_t>(i)]);
+    Button* button = SchemeButton("controllerSetting" + std::to_string(i), panel, (i - 1) * 240.0f,
+                                  kSchemes[static_cast<size_t>(i)]);
     images->push_back(button->GetComponent<Image>());
     button->onClick.AddListener([&gm, i, mark] {
       gm.controllerSetting(i);
@@ -119,7 +121,8 @@ void BuildSoundPage(GameObject& page, GManger& gm, AudioManager& audio) {
 
 void BuildSteeringPage(GameObject& page, GManger& gm) {
   for (int i = 0; i < 3; ++i) {
-    Button* button = SchemeButton("controllerBtns" + std::to_string(i), page, (i - 1) * 230.0f, kSchemes[static_cast<size_t>(i)]);
+    Button* button = SchemeButton("controllerBtns" + std::to_string(i), page, (i - 1) * 230.0f,
+                                  kSchemes[static_cast<size_t>(i)]);
     button->GetComponent<RectTransform>()->anchoredPosition.y = -20;
     gm.controllerBtns.emplace_back(button->GetComponent<Image>());
     button->onClick.AddListener([&gm, i] {
@@ -139,8 +142,8 @@ void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const 
   pages[1]->SetActive(false);
   const char* tabs[] = {"race_sound", "race_steering"};
   for (int i = 0; i < 2; ++i) {
-    Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel, {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}},
-                                   tabs[i], glm::vec4(1), 28);
+    Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel,
+                                   {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}}, tabs[i], glm::vec4(1), 28);
     gm.pausemenuImg.emplace_back(tab->GetComponent<Image>());
     tab->onClick.AddListener([&gm, i, pages] {
       gm.ChangeSprite(i);
@@ -148,9 +151,11 @@ void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const 
     });
   }
   gm.ChangeSprite(0);
-  Button* menu = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "race_menu", menu_colours::kLocked);
+  Button* menu = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "race_menu",
+                                  menu_colours::kLocked);
   menu->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
-  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "race_restart", menu_colours::kLocked);
+  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "race_restart",
+                                     menu_colours::kLocked);
   restart->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
   Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "race_resume", kGas);
   resume->onClick.AddListener([&gm] { gm.ResumeGame(); });
@@ -158,9 +163,10 @@ void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const 
   KeyShortcut::Bind(*resume, {Key::P}, {GamepadButton::Start});
 }
 
-void RewardRow(GameObject& parent, float y, const char* captionId, const char* field, Ref<Text>& value, glm::vec4 colour) {
-  CreateLocalizedCaption(std::string(field) + "Caption", parent, {kTop, {-150, y}, {320, 48}}, captionId, 32)->horizontalAlign =
-      HorizontalAlign::Left;
+void RewardRow(GameObject& parent, float y, const char* captionId, const char* field, Ref<Text>& value,
+               glm::vec4 colour) {
+  CreateLocalizedCaption(std::string(field) + "Caption", parent, {kTop, {-150, y}, {320, 48}}, captionId, 32)
+      ->horizontalAlign = HorizontalAlign::Left;
   Text* label = CreateCaption(field, parent, {kTop, {170, y}, {220, 48}}, "0", 38, colour);
   label->horizontalAlign = HorizontalAlign::Right;
   value = label;
@@ -169,10 +175,14 @@ void RewardRow(GameObject& parent, float y, const char* captionId, const char* f
 void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& sceneName) {
   Image* layer = CreateLayer("raceFinishscreen", screen, {0, 0, 0, 0.8f});
   gm.raceFinishscreen = Hidden(&layer->gameObject());
-  GameObject& panel = CreatePanel("ResultPanel", layer->gameObject(), {kCentre, {0, 0}, {860, 620}}, menu_colours::kPanel)->gameObject();
+  GameObject& panel = CreatePanel("ResultPanel", layer->gameObject(), {kCentre, {0, 0}, {860, 620}},
+                                  menu_colours::kPanel)
+                          ->gameObject();
   gm.playerPositionTxt = CreateCaption("playerPositionTxt", panel, {kTop, {-300, 24}, {200, 90}}, "", 72, kGold);
   gm.playernamefinal = CreateCaption("playernamefinal", panel, {kTop, {0, 36}, {340, 60}}, "", 40);
   gm.MinuteBox.emplace_back(CreateCaption("MinuteBox0", panel, {kTop, {300, 36}, {200, 60}}, "", 40));
+  gm.missionEndDetails = CreateCaption("missionEndDetails", panel, {kTop, {0, 92}, {600, 40}}, "", 30,
+                                       menu_colours::kMutedText);
 
   auto sprited = [](GameObject& object, const Sprite& sprite) {
     auto* image = object.AddComponent<Image>();
@@ -195,26 +205,32 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   next->onClick.AddListener([&gm] { gm.NextLevel(); });
   KeyShortcut::Bind(*next, {Key::Return}, {GamepadButton::A});
   gm.nextRacebutton = next;
-  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "race_restart", menu_colours::kLocked);
+  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "race_restart",
+                                     menu_colours::kLocked);
   restart->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
-  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "race_menu", menu_colours::kLocked);
+  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "race_menu",
+                                  menu_colours::kLocked);
   menu->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
   KeyShortcut::BindBack(*menu);
-  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "race_free_coins", menu_colours::kAdButton, 28);
+  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "race_free_coins",
+                                   menu_colours::kAdButton, 28);
   coins->onClick.AddListener([&gm] { gm.RewardCoins(500); });
 
-  CreateLocalizedCaption("CashCaption", panel, {kBottom, {-120, -30}, {200, 56}}, "race_cash", 34, menu_colours::kMutedText);
+  CreateLocalizedCaption("CashCaption", panel, {kBottom, {-120, -30}, {200, 56}}, "race_cash", 34,
+                         menu_colours::kMutedText);
   Text* cash = CreateCaption("cash", panel, {kBottom, {90, -30}, {240, 56}}, "", 42, kGold);
   gm.cash = cash;
   cash->gameObject().SetActive(false);
 
   GameObject& lost = Dialog("_missionlose", layer->gameObject(), {760, 440}, "race_level_failed");
   gm._missionlose = Hidden(&lost.transform().parent()->gameObject());
-  CreateLocalizedCaption("MissionLoseText", lost, {kTop, {0, 120}, {680, 60}}, "race_countdown_out", 34);
+  gm.missionLoseText = CreateLocalizedCaption("MissionLoseText", lost, {kTop, {0, 120}, {680, 60}},
+                                              "race_countdown_out", 34);
   Button* retry = CreateTextButton("LoadLevel", lost, {kBottom, {-150, -40}, {260, 90}}, "race_restart", kGas);
   retry->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
   KeyShortcut::Bind(*retry, {Key::Return}, {GamepadButton::A});
-  Button* leave = CreateTextButton("MainMenu", lost, {kBottom, {150, -40}, {260, 90}}, "race_menu", menu_colours::kLocked);
+  Button* leave = CreateTextButton("MainMenu", lost, {kBottom, {150, -40}, {260, 90}}, "race_menu",
+                                   menu_colours::kLocked);
   leave->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
   KeyShortcut::BindBack(*leave);
 }
@@ -238,7 +254,8 @@ void BuildNotices(GameObject& screen, GManger& gm) {
   CreateLocalizedCaption("RateUsText", rate, {kTop, {0, 110}, {620, 90}}, "race_rate_body", 30);
   Button* now = CreateTextButton("Ratenow", rate, {kBottom, {-140, -36}, {240, 88}}, "race_rate_now", kGas);
   now->onClick.AddListener([&gm] { gm.Ratenow(); });
-  Button* later = CreateTextButton("rateUsClose", rate, {kBottom, {140, -36}, {240, 88}}, "race_later", menu_colours::kLocked);
+  Button* later = CreateTextButton("rateUsClose", rate, {kBottom, {140, -36}, {240, 88}}, "race_later",
+                                   menu_colours::kLocked);
   later->onClick.AddListener([&gm] {
     if (gm.rateUs) gm.rateUs->SetActive(false);
   });
@@ -251,7 +268,8 @@ void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, cons
   gm.completeSprite = Painted(Icon::Panel, {0.16f, 0.50f, 0.22f, 0.95f}, {0.06f, 0.22f, 0.10f, 0.95f});
   gm.failedSprite = Painted(Icon::Panel, {0.55f, 0.16f, 0.12f, 0.95f}, {0.22f, 0.06f, 0.05f, 0.95f});
   gm.btnclickSprite = gm.controllerSelect = Painted(Icon::Panel, {0.98f, 0.60f, 0.16f, 1}, {0.70f, 0.32f, 0.06f, 1});
-  gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1}, {0.12f, 0.13f, 0.16f, 1});
+  gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1},
+                                                         {0.12f, 0.13f, 0.16f, 1});
   BuildResultScreen(screen, gm, sceneName);
   BuildCelebration(screen, gm);
   BuildPauseMenu(screen, gm, audio, sceneName);

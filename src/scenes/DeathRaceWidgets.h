@@ -24,6 +24,7 @@ inline constexpr glm::vec4 kGas{0.20f, 0.70f, 0.30f, 0.85f};
 inline constexpr glm::vec4 kBrake{0.80f, 0.22f, 0.18f, 0.85f};
 inline constexpr glm::vec4 kSteer{0.12f, 0.14f, 0.18f, 0.70f};
 inline constexpr glm::vec4 kNitro{0.15f, 0.55f, 0.95f, 0.95f};
+inline constexpr glm::vec4 kNitroText{0.55f, 0.82f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.20f, 1.0f};
 inline constexpr glm::vec4 kWarning{1.0f, 0.35f, 0.25f, 1.0f};
 inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.62f};

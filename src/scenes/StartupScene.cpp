@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiParts.h"
 #include "presentation/Localization.h"
 #include "scenes/Scenes.h"
 #include "startup/GDPRScript.h"
@@ -28,31 +29,18 @@ const glm::vec4 kAcceptText{0.12f, 0.05f, 0.02f, 1.0f};
 const glm::vec4 kSecondary{0.22f, 0.22f, 0.3f, 1.0f};
 const glm::vec4 kLink{0.62f, 0.82f, 1.0f, 1.0f};
 
-GameObject* Child(const std::string& name, GameObject& parent) {
-  GameObject* object = GameObject::Create(name, &parent.transform());
-  object->AddComponent<RectTransform>();
-  return object;
-}
+GameObject* Child(const std::string& name, GameObject& parent) { return &CreateUiObject(name, parent); }
 
 RectTransform& Rect(GameObject& object) { return *object.GetComponent<RectTransform>(); }
 
 Image& Panel(GameObject& object, glm::vec4 colour, Icon shape = Icon::Panel) {
-  auto* image = object.AddComponent<Image>();
-  image->sprite = Icons::Get(shape);
-  image->type = Image::Type::Sliced;
-  image->color = colour;
-  return *image;
+  return AddSlicedImage(object, colour, shape);
 }
 
 Text& Label(GameObject& parent, const std::string& name, float size, glm::vec4 colour) {
   GameObject* object = Child(name, parent);
   Rect(*object).Stretch();
-  auto* text = object->AddComponent<Text>();
-  text->fontSize = size;
-  text->color = colour;
-  text->bestFit = true;
-  text->minFontSize = size * 0.6f;
-  return *text;
+  return AddFittingLabel(*object, size, colour);
 }
 
 // A label whose object is named after its text id, so scripts can read it.

@@ -16,14 +16,19 @@
 #include "platform/vehicle/PlayerDriver.h"
 #include "platform/vehicle/TruckBuilder.h"
 #include "platform/vehicle/VehicleController.h"
+#include "scenes/WeaponTemplates.h"
 #include "tracking/CarPositioning.h"
-#include "vehicles/EngineSound.h"
+#include "vehicles/EnemyManager.h"
 #include "vehicles/EnemyRace_Manager.h"
+#include "vehicles/EngineSound.h"
+#include "vehicles/PlayerManager.h"
 #include "vehicles/PlayerRace_Manager.h"
 #include "vehicles/SkidMarks.h"
 #include "vehicles/TruckMaterials.h"
 #include "vehicles/TruckModel.h"
 #include "vehicles/WheelDust.h"
+#include "weapons/AutopilotGunner.h"
+#include "weapons/ShotTarget.h"
 
 namespace tf {
 namespace {
@@ -49,7 +54,7 @@ VehicleTuning ShapedTuning(VehicleTuning tuning, const VehicleLooks& looks) {
 void TuneFromStatBars(const PlayerVehicle& v, VehicleTuning& t) {
   constexpr float kGravity = 9.81f;
   t.drive.driveRatio *= 0.85f + 0.3f * v.acceleration;
-  t.drive.brakeForce = v.mass * kGravity * (0.1f + 0.75f * v.braking);  // below what dirt can hold
+  t.drive.brakeForce = v.mass * kGravity * (0.5f + 0.5f * v.braking);  // below what dirt can hold
   t.drive.handbrakeForce = t.drive.brakeForce * 0.5f;
   t.drive.maxSteerAngle = 24 + 20 * v.handling;
   t.drive.highSpeedSteerAngle = 4 + 16 * v.handling;
@@ -65,7 +70,8 @@ TruckRecipe PlayerRecipe(const PlayerVehicle& v, int index, Lineup lineup) {
   t.chassis.tyreGrip = v.tyreGrip;
   t.cameraDistance = v.cameraDistance;
   TuneFromStatBars(v, t);
-  TruckPaint paint{TruckMaterials::Body(lineup, index, v.looks.body), TruckMaterials::Tyre(lineup, index), v.looks.trim};
+  TruckPaint paint{TruckMaterials::Body(lineup, index, v.looks.body), TruckMaterials::Tyre(lineup, index),
+                   v.looks.trim};
   return {v.name, ShapedTuning(t, v.looks), v.looks, paint, 0, index % 2};
 }
 
@@ -73,7 +79,8 @@ TruckRecipe OpponentRecipe(const OpponentVehicle& v, int index, Lineup lineup) {
   VehicleTuning t;
   if (!v.torqueSpeed.empty()) t.drive.engineTorque = v.torqueSpeed.front();
   if (!v.topspeed.empty()) t.drive.maxspeed = v.topspeed.front();
-  TruckPaint paint{TruckMaterials::Body(lineup, index, v.looks.body), TruckMaterials::Tyre(lineup, index), v.looks.trim};
+  TruckPaint paint{TruckMaterials::Body(lineup, index, v.looks.body), TruckMaterials::Tyre(lineup, index),
+                   v.looks.trim};
   return {v.name, ShapedTuning(t, v.looks), v.looks, paint, index + 1, (index / 2 + 1) % 2};
 }
 
@@ -198,7 +205,7 @@ void AddArmour(GameObject* truck, const TruckRecipe& r) {
 void AddWeaponMounts(GameObject* truck, const VehicleTuning& t) {
   const float roof = t.mountHeight + t.bodySize.y + 0.45f;
   Child(truck, "GunMount", {0, roof, 0.2f});
-  Child(truck, "BarrelGunMount", {0, t.mountHeight + 0.6f, -t.bodySize.z * 0.5f});
+  Child(truck, "BarrelGunMount", {0, t.mountHeight + 0.55f, t.bodySize.z * 0.5f + 0.1f});
   Child(truck, "LauncherMount", {-t.bodySize.x * 0.4f, roof, -0.3f});
   Child(truck, "GuidedLauncherMount", {t.bodySize.x * 0.4f, roof, -0.3f});
   Child(truck, "ShieldMount", {0, t.mountHeight + t.bodySize.y * 0.5f, 0});
@@ -208,25 +215,90 @@ GameObject* BuildCombatTruck(const TruckRecipe& r, bool spatialEngine) {
   GameObject* truck = BuildBaseTruck(r, spatialEngine);
   AddArmour(truck, r);
   AddWeaponMounts(truck, r.tuning);
+  truck->AddComponent<ShotTarget>();
   truck->SetLayerRecursively(track_layers::TruckLayer(r.truckIndex));
   return truck;
+}
+
+GameObject* BodyOf(GameObject* truck) {
+  Transform* body = truck->transform().Find("Body");
+  return body ? &body->gameObject() : nullptr;
 }
 
 GameObject* BuildPlayerCombatTruck(const TruckRecipe& r) {
   GameObject* truck = BuildCombatTruck(r, false);
   truck->SetTag("Player");
   truck->AddComponent<PlayerDriver>();
+  auto* player = truck->AddComponent<PlayerManager>();
+  player->nitro = NitroFlame(truck, r.tuning);
+  player->Metal_effect = MetalSparks;
+  player->watersplash = WaterSplash(truck, r.tuning);
+  player->TireMat = r.paint.tyre;
+  player->carBody = BodyOf(truck);
+  player->damagecolor = {r.paint.body ? r.paint.body->color() : glm::vec4(1), {1.0f, 0.25f, 0.2f, 1}};
+  ArmPlayerCombatTruck(*truck, r.tuning, *player);
+  truck->AddComponent<AutopilotGunner>();
+  truck->SetLayerRecursively(track_layers::TruckLayer(r.truckIndex));
   return truck;
 }
 
-GameObject* BuildEnemyCombatTruck(const TruckRecipe& r) {
+GameObject* BuildEnemyCombatTruck(const TruckRecipe& r, const OpponentVehicle& v) {
   GameObject* truck = BuildCombatTruck(r, true);
   truck->SetTag("Enemy");
   truck->AddComponent<AIDriver>();
+  auto* enemy = truck->AddComponent<EnemyManager>();
+  enemy->enemyUIname = FloatingLabel(truck, "enemyUIname", r.tuning.bodySize.y + 3.3f, v.name);
+  enemy->enemyName = v.name;
+  enemy->torqueSpeed = v.torqueSpeed;
+  enemy->_topspeed = v.topspeed;
+  enemy->Rb = truck->GetComponent<Rigidbody>();
+  enemy->Rc_Controller = truck->GetComponent<VehicleController>();
+  enemy->watersplash = WaterSplash(truck, r.tuning);
+  enemy->TireMat = r.paint.tyre;
+  // Its own copy of the body paint, so burning one wreck leaves the line-up's paint alone.
+  if (GameObject* body = BodyOf(truck))
+    if (auto* renderer = body->GetComponent<MeshRenderer>()) enemy->bodyTex = renderer->material();
+  if (enemy->bodyTex) enemy->enemytex = enemy->bodyTex->mainTexture();
+  ArmEnemyCombatTruck(*truck, r.tuning, *enemy);
+  truck->SetLayerRecursively(track_layers::TruckLayer(r.truckIndex));
   return truck;
 }
 
+// Wheels where the springs hold them at rest, the tyres' lowest point at the
+// object's origin, so the truck stands on whatever it is placed on.
+GameObject* BuildShowroomTruck(const TruckRecipe& r, bool combat) {
+  constexpr float kRestDroop = 0.65f;  // of the suspension travel, as the model's rest sag leaves it
+  const VehicleTuning& t = r.tuning;
+  GameObject* root = GameObject::Create(r.name);
+  const float wheelY = t.mountHeight - kRestDroop * t.chassis.suspensionTravel;
+  GameObject* truck = Child(root, "Showroom", {0, t.chassis.wheelRadius - wheelY, 0});
+  for (const char* corner : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
+    const bool front = corner[5] == 'F', left = corner[6] == 'L';
+    Child(truck, corner, {(left ? -0.5f : 0.5f) * t.trackWidth, wheelY, (front ? 0.5f : -0.5f) * t.wheelbase});
+  }
+  if (r.looks.wheels == 6) AddTandemAxle(*truck, t);
+  AddTruckModel(*truck, r.looks.model, r.variant, t, r.paint);
+  if (combat) {
+    AddArmour(truck, r);
+    AddWeaponMounts(truck, t);
+  }
+  return root;
+}
+
 }  // namespace
+
+ShowroomTrucks MakeShowroomTrucks(const VehicleCatalog& vehicles) {
+  ShowroomTrucks out;
+  for (int i = 0; i < static_cast<int>(vehicles.race.size()); ++i) {
+    TruckRecipe recipe = PlayerRecipe(vehicles.race[i], i, Lineup::Race);
+    out.raceCars.push_back([recipe] { return BuildShowroomTruck(recipe, false); });
+  }
+  for (int i = 0; i < static_cast<int>(vehicles.combat.size()); ++i) {
+    TruckRecipe recipe = PlayerRecipe(vehicles.combat[i], i, Lineup::Combat);
+    out.combatCars.push_back([recipe] { return BuildShowroomTruck(recipe, true); });
+  }
+  return out;
+}
 
 TruckTemplates MakeTruckTemplates(const VehicleCatalog& vehicles) {
   TruckTemplates out;
@@ -244,8 +316,9 @@ TruckTemplates MakeTruckTemplates(const VehicleCatalog& vehicles) {
     out.combatCars.push_back([recipe] { return BuildPlayerCombatTruck(recipe); });
   }
   for (int i = 0; i < static_cast<int>(vehicles.combatOpponents.size()); ++i) {
-    TruckRecipe recipe = OpponentRecipe(vehicles.combatOpponents[i], i, Lineup::CombatOpponent);
-    out.EnemiesList.push_back([recipe] { return BuildEnemyCombatTruck(recipe); });
+    const OpponentVehicle& v = vehicles.combatOpponents[i];
+    TruckRecipe recipe = OpponentRecipe(v, i, Lineup::CombatOpponent);
+    out.EnemiesList.push_back([recipe, v] { return BuildEnemyCombatTruck(recipe, v); });
   }
   return out;
 }

@@ -19,6 +19,7 @@
 #include "tracking/CarPositioning.h"
 #include "tracking/LapTimeManager.h"
 #include "tracking/TrackTags.h"
+#include "vehicles/NitroBoost.h"
 #include "vehicles/RaceLevelManager.h"
 #include "vehicles/TruckContacts.h"
 
@@ -27,11 +28,6 @@ namespace {
 
 constexpr int kFullNitro = 3;
 constexpr std::size_t kPlayerNameLength = 8;  // characters the name entry takes
-constexpr float kGaugeStep = 0.01f;
-constexpr float kBoostStepSeconds = 0.03f;
-constexpr float kBoostTorque = 1000;  // N·m
-constexpr float kBoostSpeed = 60;     // km/h on the cap
-constexpr float kBoostShove = 25;     // km/h on the current speed per step
 constexpr float kSparkSeconds = 0.5f;
 
 void SetActive(GameObject* object, bool active) {
@@ -221,53 +217,7 @@ void PlayerRace_Manager::OnTriggerExit(Collider& other) {
 
 Routine PlayerRace_Manager::CheckNitro() {
   RaceTruckLinks links = gm ? gm->raceTruckLinks() : RaceTruckLinks{};
-  nos -= 1;
-  if (links.playermissileSound) {
-    links.playermissileSound->SetClip(nossound);
-    links.playermissileSound->Play();
-  }
-  if (Rc_Controller) {
-    Rc_Controller->engineTorque += kBoostTorque;
-    Rc_Controller->maxspeed += kBoostSpeed;
-  }
-  // The level manager runs this routine on itself, so it may outlive the truck.
-  Ref<PlayerRace_Manager> self = this;
-  bool* noson = links.Noson;
-  // The gauge runs down from nos + 1; a pick-up mid-boost refills it and ends the boost.
-  while (links.carNos && links.carNos->value() > static_cast<float>(nos)) {
-    if (links.Noson) *links.Noson = true;
-    co_await WaitForSeconds{kBoostStepSeconds};
-    if (!self) {
-      if (noson) *noson = false;
-      co_return;
-    }
-    links = gm ? gm->raceTruckLinks() : RaceTruckLinks{};
-    if (!links.carNos) break;
-    links.carNos->SetValue(links.carNos->value() - kGaugeStep);
-    SetActive(nitro.get(), true);
-    SetActive(links.SpeedEffect, true);
-    SetActive(links.nosEffect, true);
-    SetInteractable(links.Nos, false);
-    if (Rc_Controller) Rc_Controller->SetCurrentSpeed(Rc_Controller->currentSpeed() + kBoostShove);
-  }
-  EndBoost();
-}
-
-void PlayerRace_Manager::EndBoost() {
-  RaceTruckLinks links = gm ? gm->raceTruckLinks() : RaceTruckLinks{};
-  if (links.Noson) *links.Noson = false;
-  if (Rc_Controller) {
-    Rc_Controller->engineTorque -= kBoostTorque;
-    Rc_Controller->maxspeed -= kBoostSpeed;
-  }
-  if (links.playermissileSound) links.playermissileSound->Stop();
-  SetActive(links.SpeedEffect, false);
-  SetActive(nitro.get(), false);
-  SetActive(links.nosEffect, false);
-  if (nos > 0)
-    SetInteractable(links.Nos, true);
-  else
-    SetActive(links.Nostexttag, false);
+  return NitroBoost({this, gm, &nos, Rc_Controller, nitro, links.playermissileSound, nossound});
 }
 
 void PlayerRace_Manager::UpdateTarget() {

@@ -27,27 +27,27 @@ class VehicleController;
 
 class PlayerRace_Manager final : public Component {
  public:
-  int nos = 0;                       // nitro charges left, 0..3
-  bool RaceFinish = false;           // ended by the last lap or the finish line
-  std::string playerName;            // stored "playername", read on start
-  Ref<CarPositioning> carPos;        // taken from this object on start
-  Ref<Rigidbody> Rb;                 // taken from this object on start
+  int nos = 0;                           // nitro charges left, 0..3
+  bool RaceFinish = false;               // ended by the last lap or the finish line
+  std::string playerName;                // stored "playername", read on start
+  Ref<CarPositioning> carPos;            // taken from this object on start
+  Ref<Rigidbody> Rb;                     // taken from this object on start
   Ref<VehicleController> Rc_Controller;  // taken from this object on start
-  RaceLevelManager* gm = nullptr;    // set by the level set-up before start
-  std::vector<Transform*> path;      // reset points, built on start
-  Transform* PathGroup = nullptr;    // parent of the reset points (the level's Player_ResetSpawnPoint)
-  int CurrentWaypoint = 0;           // index into path for UpdateTarget
+  RaceLevelManager* gm = nullptr;        // set by the level set-up before start
+  std::vector<Transform*> path;          // reset points, built on start
+  Transform* PathGroup = nullptr;        // parent of the reset points (the level's Player_ResetSpawnPoint)
+  int CurrentWaypoint = 0;               // index into path for UpdateTarget
   float stoppingDistance = 10;
   int checkpoint = 0;
   int lap = 1;
   bool lapcompleted = false;
-  bool lapcom = false;               // lap line armed
-  Ref<GameObject> nitro;             // nitro flame effect
-  Template Metal_effect;             // spark effect spawned at hits
+  bool lapcom = false;    // lap line armed
+  Ref<GameObject> nitro;  // nitro flame effect
+  Template Metal_effect;  // spark effect spawned at hits
   Ref<GameObject> watersplash;
   std::shared_ptr<const AudioClip> nossound;
-  Transform* bestTarget = nullptr;   // nearest reset point, refreshed after each frame
-  std::shared_ptr<Material> TireMat; // tyre material; its "_DecalTex" shows mud
+  Transform* bestTarget = nullptr;    // nearest reset point, refreshed after each frame
+  std::shared_ptr<Material> TireMat;  // tyre material; its "_DecalTex" shows mud
 
   void Start() override;
   void LateUpdate() override;
@@ -74,7 +74,6 @@ class PlayerRace_Manager final : public Component {
   void WriteLapLabel();
   // Last lap, finish line or last checkpoint.
   void HandOverFinish();
-  void EndBoost();
 };
 
 }  // namespace tf

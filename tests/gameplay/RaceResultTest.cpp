@@ -33,9 +33,23 @@ void ExpectStoodStill(const std::vector<glm::vec3>& before, const GManger& gm, c
         << when << ": computer truck " << i << " moved from y " << before[i].y << " to y " << after[i].y;
 }
 
+class RaceResult : public RaceScene {
+ protected:
+  // Loads `level`, lets the autopilot drive the player's truck over the line
+  // and returns the race clock as it read there.
+  std::string DriveOverTheLine(int level) {
+    Load(level);
+    RunFor(4.5f);
+    Autopilot();
+    GManger* manager = gm();
+    EXPECT_TRUE(RunUntil([&] { return manager->racemanager->RaceFinish; }, kLongestRace)) << "level " << level;
+    return manager->lapTime_manager->rawfinal;
+  }
+};
+
 // A computer truck that finishes first is frozen 2 s later and stands; the
 // rest are frozen where they are when the player finishes.
-TEST_F(RaceScene, FrozenComputerTrucksStandWhereTheyWereFrozen) {
+TEST_F(RaceResult, FrozenComputerTrucksStandWhereTheyWereFrozen) {
   Load(5);
   RunFor(4.5f);
   GManger* manager = gm();
@@ -51,11 +65,8 @@ TEST_F(RaceScene, FrozenComputerTrucksStandWhereTheyWereFrozen) {
   const glm::vec3 moved = TruckPositions(*manager)[leader] - first[leader];
   EXPECT_LT(glm::length(moved), kStillWithin) << "the first finisher glided " << moved.x << ", " << moved.y << ", " << moved.z;
 
-  Load(5);
-  RunFor(4.5f);
-  Autopilot();
+  DriveOverTheLine(5);
   manager = gm();
-  ASSERT_TRUE(RunUntil([&] { return manager->racemanager->RaceFinish; }, kLongestRace));
   const std::vector<glm::vec3> atFinish = TruckPositions(*manager);
   RunFor(10);
   ExpectStoodStill(atFinish, *manager, "after the player's finish");
@@ -63,13 +74,9 @@ TEST_F(RaceScene, FrozenComputerTrucksStandWhereTheyWereFrozen) {
 
 // The result screen opens 7 s after the finish; it shows the time at which
 // the truck crossed the line, not the clock that ran on.
-TEST_F(RaceScene, ResultShowsTheTimeTheTruckCrossedTheLine) {
-  Load(0, 5);
-  RunFor(4.5f);
-  Autopilot();
+TEST_F(RaceResult, ResultShowsTheTimeTheTruckCrossedTheLine) {
+  const std::string crossed = DriveOverTheLine(0);
   GManger* manager = gm();
-  ASSERT_TRUE(RunUntil([&] { return manager->racemanager->RaceFinish; }, kLongestRace));
-  const std::string crossed = manager->lapTime_manager->rawfinal;
   ASSERT_TRUE(RunUntil([&] { return Visible("raceFinishscreen"); }, 15));
   ASSERT_EQ(Label(manager->playerPositionTxt), "1ST");
   EXPECT_EQ(Label(manager->MinuteBox[0]), crossed) << "the clock reads " << manager->lapTime_manager->rawfinal;
@@ -78,15 +85,11 @@ TEST_F(RaceScene, ResultShowsTheTimeTheTruckCrossedTheLine) {
 // A trail race is placed by the order of arrival. First over the line, the
 // player sees the win and the time the truck crossed the line, is paid and the
 // next sprint level opens; the next-level button plays it.
-TEST_F(RaceScene, TrailRaceFinishedFirstIsShownPaidAndOpensTheNextLevel) {
+TEST_F(RaceResult, TrailRaceFinishedFirstIsShownPaidAndOpensTheNextLevel) {
   PlayerPrefs::SetInt("cash", 1000);
   PlayerPrefs::SetInt("RaceStartFinsih", 4);
-  Load(4, 5);
-  RunFor(4.5f);
-  Autopilot();
+  const std::string crossed = DriveOverTheLine(4);
   GManger* manager = gm();
-  ASSERT_TRUE(RunUntil([&] { return manager->racemanager->RaceFinish; }, kLongestRace));
-  const std::string crossed = manager->lapTime_manager->rawfinal;
   ASSERT_TRUE(RunUntil([&] { return Visible("FinishButtons"); }, 15));
   EXPECT_EQ(Label(manager->playerPositionTxt), "1ST");
   ASSERT_FALSE(manager->MinuteBox.empty());
@@ -103,7 +106,7 @@ TEST_F(RaceScene, TrailRaceFinishedFirstIsShownPaidAndOpensTheNextLevel) {
 
 // Behind the computer trucks a trail race is a loss with its place: the loss
 // pay-out, no placing, no counter and no next-level button.
-TEST_F(RaceScene, TrailRaceReachedLastIsALossWithItsPlace) {
+TEST_F(RaceResult, TrailRaceReachedLastIsALossWithItsPlace) {
   PlayerPrefs::SetInt("cash", 1000);
   PlayerPrefs::SetInt("RaceStartFinsih", 4);
   Load(4);
@@ -121,7 +124,7 @@ TEST_F(RaceScene, TrailRaceReachedLastIsALossWithItsPlace) {
 
 // However the button is reached, a level the player has not opened is not
 // played: the menu opens instead.
-TEST_F(RaceScene, NextLevelButtonNeverPlaysALockedLevel) {
+TEST_F(RaceResult, NextLevelButtonNeverPlaysALockedLevel) {
   struct Case {
     int level;
     const char* counter;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/audio/AudioSystem.h"
@@ -19,9 +20,9 @@
 namespace tf::test {
 
 RaceScene::RaceScene() {
-  prefsFile = std::filesystem::temp_directory_path() /
-              ("tf_gameplay_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(test.begin(), test.end(), '/', '_');  // parameterised names
+  prefsFile = std::filesystem::temp_directory_path() / ("tf_gameplay_" + std::to_string(getpid()) + "_" + test + ".sqlite3");
   std::filesystem::remove(prefsFile);
   EXPECT_TRUE(PlayerPrefs::Open(prefsFile).ok());
   Device::Reset();

@@ -162,12 +162,16 @@ TEST_F(RaceScene, ALevelThatCannotStartSaysWhyBeforeTheMenu) {
     const char* race;
     int level, truck;
     const char* reason;
-  } cases[] = {{"racelevel", 52, 0, "currentlevel 52"}, {"racelevel", -1, 0, "currentlevel -1"},
-               {"racelevel", 0, 6, "selectedRaceCar 6"}, {"racelevel", 0, -1, "selectedRaceCar -1"},
-               {"", 0, 0, "Race"}, {"stuntlevel", 0, 0, "stuntlevel"},
-               {"combatlevel", 36, 0, "combat trucks"}};
+  } cases[] = {{"racelevel", 52, 0, "currentlevel 52"},
+               {"racelevel", -1, 0, "currentlevel -1"},
+               {"racelevel", 0, 6, "selectedRaceCar 6"},
+               {"racelevel", 0, -1, "selectedRaceCar -1"},
+               {"", 0, 0, "Race"},
+               {"stuntlevel", 0, 0, "stuntlevel"},
+               {"combatlevel", 52, 0, "currentlevel 52"}};
   for (const Case& c : cases) {
-    const std::string what = std::string(c.race) + " level " + std::to_string(c.level) + " truck " + std::to_string(c.truck);
+    const std::string what = std::string(c.race) + " level " + std::to_string(c.level) + " truck " +
+                             std::to_string(c.truck);
     PlayerPrefs::SetString("Race", c.race);
     PlayerPrefs::SetInt("currentlevel", c.level);
     PlayerPrefs::SetInt("selectedRaceCar", c.truck);

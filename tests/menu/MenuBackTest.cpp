@@ -47,6 +47,15 @@ TEST_F(MenuBack, BackGoesOneScreenBackThenAsksBeforeQuitting) {
   }
 }
 
+TEST_F(MenuBack, TheQuitQuestionCoversTheScreensBelow) {
+  Start();
+  Tap("QuitButton");
+  ASSERT_TRUE(Visible("QuitConfirm"));
+  Tap("RaceModeSelection");
+  EXPECT_FALSE(Visible("raceLevelsScreen")) << "a tap on the veil reaches no mode card";
+  EXPECT_TRUE(Visible("QuitConfirm"));
+}
+
 TEST_F(MenuBack, ReturnOnTheQuestionQuits) {
   Start();
   Input::InjectKey(Key::Escape, true);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "VehicleWorld.h"
+#include <cmath>
+
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/vehicle/ChaseCamera.h"
 
 namespace tf {
@@ -52,6 +55,49 @@ TEST(ChaseCamera, SnapsWhenTheTargetIsTeleported) {
   truck->transform().SetPosition({80, world.track.HeightAt(80, 80) + 0.6f, 80});
   world.Run(0.04f);
   EXPECT_LT(glm::length(rig->transform().position() - truck->transform().position()), 12);
+}
+
+// A target that rides over sharp bumps at a steady pace: the view's pitch
+// stays almost level (the followed height eases), it never rolls.
+TEST(ChaseCamera, KeepsTheHorizonSteadyOverBumps) {
+  VehicleWorld world(test::FlatGround());
+  GameObject* target = GameObject::Create("bumpy");
+  auto* rig = GameObject::Create("Rcam")->AddComponent<ChaseCamera>();
+  rig->SetTarget(&target->transform());
+  float lowest = 90, highest = -90, roll = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    float t = static_cast<float>(frame) / 60.0f;
+    float bump = 0.3f * std::sin(2.0f * 3.14159265f * 5.0f * t);  // 5 Hz, 0.6 m from trough to crest
+    target->transform().SetPosition({0, 2 + bump, VehicleWorld::kStartZ + 15 * t});
+    world.engine.RunFrame(1.0f / 60.0f);
+    if (frame < 120) continue;  // settled
+    glm::vec3 forward = rig->transform().forward();
+    float pitch = glm::degrees(std::asin(forward.y));
+    lowest = std::min(lowest, pitch);
+    highest = std::max(highest, pitch);
+    roll = std::max(roll, std::fabs(rig->transform().right().y));
+  }
+  EXPECT_LT(highest - lowest, 0.5f) << "degrees of pitch the bumps put into the view";
+  EXPECT_LT(roll, 1e-3f);
+}
+
+TEST(ChaseCamera, WidensWithSpeedAndMoreWithNitro) {
+  VehicleWorld world(test::FlatGround());
+  VehicleController* truck = world.SpawnOnGround();
+  auto* rig = GameObject::Create("Rcam")->AddComponent<ChaseCamera>();
+  auto* lens = rig->cameraObject().AddComponent<Camera>();
+  rig->SetTarget(&truck->transform());
+  world.Run(1);
+  EXPECT_NEAR(lens->fieldOfView, rig->fieldOfView, 0.2f) << "standing";
+  world.input.values.throttle = 1;
+  world.Run(8);
+  float cruising = lens->fieldOfView;
+  EXPECT_GT(cruising, rig->fieldOfView + 2);
+  EXPECT_LE(cruising, rig->fieldOfView + rig->speedWidening + 0.01f);
+  world.input.values.nitroMultiplier = 2.5f;
+  world.Run(2);
+  EXPECT_GT(lens->fieldOfView, cruising + 3);
+  EXPECT_LE(lens->fieldOfView, rig->fieldOfView + rig->speedWidening + rig->nitroWidening + 0.01f);
 }
 
 }  // namespace

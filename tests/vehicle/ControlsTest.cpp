@@ -67,6 +67,8 @@ TEST_F(ControlsTest, ButtonsAndNitroReachTheControlsAndKeyboardTypeIgnoresTouch)
 TEST_F(ControlsTest, PlayerDriverMergesSourcesAndKeysOutrankTilt) {
   GameObject* truck = BuildTruck({});
   auto* player = truck->AddComponent<PlayerDriver>();
+  // The wheels swing at once, so the merged steering shows as it is.
+  player->steering.turnInTime = player->steering.returnTime = 1e-3f;
   auto* vehicle = truck->GetComponent<VehicleController>();
   EXPECT_EQ(vehicle->driver(), player);
   VehicleSettings::Get().useTiltSteering = true;

@@ -12,23 +12,25 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/vehicle/VehicleSettings.h"
-#include "vehicles/SkidMarks.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/PlayerDriver.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleSettings.h"
 #include "platform/vehicle/VehicleWheels.h"
 #include "platform/vehicle/WaypointContainer.h"
-#include "vehicles/TruckMaterials.h"
 #include "scenes/TruckTemplates.h"
 #include "tracking/CarPositioning.h"
+#include "vehicles/EnemyManager.h"
 #include "vehicles/EnemyRace_Manager.h"
 #include "vehicles/EngineSound.h"
+#include "vehicles/PlayerManager.h"
 #include "vehicles/PlayerRace_Manager.h"
+#include "vehicles/SkidMarks.h"
+#include "vehicles/TruckMaterials.h"
 
 namespace tf {
 namespace {
@@ -184,11 +186,24 @@ TEST_P(CombatTemplatesTest, EachTruckIsArmouredHasItsMountsAndLayerAndDrives) {
       ++parts[child->gameObject().name()];
       EXPECT_EQ(child->gameObject().layer(), truck->layer()) << child->gameObject().name();
     }
-    for (const char* mount : {"GunMount", "BarrelGunMount", "LauncherMount", "GuidedLauncherMount", "ShieldMount"}) {
+    // The player's mounts carry its weapons; the computer trucks' fixed weapons sit in "Weapons".
+    const std::pair<const char*, const char*> mounts[] = {{"GunMount", "_ActivatedGun"},
+                                                          {"BarrelGunMount", "barrelGun"},
+                                                          {"LauncherMount", "Launcher"},
+                                                          {"GuidedLauncherMount", "GuidedLauncher"},
+                                                          {"ShieldMount", "carSheild"}};
+    for (const auto& [mount, weapon] : mounts) {
       EXPECT_EQ(parts[mount], 1) << mount;
       Transform* place = truck->transform().Find(mount);
-      EXPECT_TRUE(place && place->childCount() == 0) << mount;
+      ASSERT_NE(place, nullptr) << mount;
+      if (player)
+        EXPECT_TRUE(place->childCount() == 1 && place->GetChild(0)->gameObject().name() == weapon) << mount;
+      else
+        EXPECT_EQ(place->childCount(), 0) << mount;
     }
+    EXPECT_EQ(truck->GetComponent<PlayerManager>() != nullptr, player);
+    EXPECT_EQ(truck->GetComponent<EnemyManager>() != nullptr, !player);
+    EXPECT_EQ(parts["Weapons"], player ? 0 : 1);
     EXPECT_GT(parts["ArmourPlate"], 0);
     EXPECT_GT(parts["RollCage"], 0);
     auto tyre = TruckMaterials::Tyre(lineUp.lineup, static_cast<int>(i));

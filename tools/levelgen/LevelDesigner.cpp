@@ -106,6 +106,9 @@ std::string SurfaceFor(int location, const Plan& p) {
       {"mud", "dirt", "mud"},   {"dirt", "road", "dirt"}};
   if (p.kind == LevelKind::Trail) return location == 1 ? "snow" : location == 2 ? "sand" : "mud";
   const int pick = (p.indexInGroup / 5 + (p.difficulty > 0.7 ? 1 : 0)) % 3;
+  // On sheer ice every truck runs at the grip limit, so a sprint from the
+  // back of the grid could not be won; laps leave room to pass.
+  if (p.group == LevelGroup::Sprint && std::string(surfaces[location][pick]) == "ice") return "snow";
   return surfaces[location][pick];
 }
 
@@ -125,7 +128,7 @@ int OpponentsFor(const Plan& p, int n) {
 int PriceFor(const Plan& p) {
   const double t = p.difficulty;
   switch (p.group) {
-    case LevelGroup::Sprint: return 50 * LerpInt(4, 22, t);
+    case LevelGroup::Sprint: return 50 * LerpInt(8, 22, t);  // at least 400: a loss never costs cash
     case LevelGroup::Lap: return 50 * LerpInt(12, 30, t);
     case LevelGroup::Checkpoint: return 50 * LerpInt(18, 36, t);
     default: return 50 * LerpInt(24, 60, t);

@@ -25,6 +25,7 @@ constexpr int kMaxBendsAhead = 12;
 constexpr float kOffsetRate = 2.5f;
 // Trucks closer than this across the route (m) are in the way.
 constexpr float kLaneHalfWidth = 2.6f;
+constexpr float kOnRoute = 0.5f;  // m off the route within which a truck runs on it
 // A detour after backing out goes wider than an overtake: an obstacle is wider than a truck.
 constexpr float kDetourScale = 2.0f;
 constexpr float kDetourRateScale = 3.0f;
@@ -185,9 +186,14 @@ float AIDriver::AvoidTraffic(const VehicleController& vehicle, float dt) {
     glm::vec3 local = self.InverseTransformDirection(other->transform().position() - self.position());
     if (local.z <= 1.0f || local.z >= nearest || std::fabs(local.x) > kLaneHalfWidth + std::fabs(lateralOffset_)) continue;
     nearest = local.z;
-    // Keep passing on the side already chosen; else take the side it leaves free.
+    // Pass on the side of our route that it leaves free (from our own offset,
+    // local.x is its offset off the route); one running on the route is
+    // passed on the side already chosen, else the side it leaves free.
+    const float theirOffset = lateralOffset_ + local.x;
     float side = lateralOffset_ != 0 ? std::copysign(1.0f, lateralOffset_) : (local.x > 0 ? -1.0f : 1.0f);
-    wanted = side * overtakeOffset;
+    if (std::fabs(theirOffset) > kOnRoute) side = theirOffset > 0 ? -1.0f : 1.0f;
+    const float reach = overtakeOffset * kDetourScale;
+    wanted = std::clamp(theirOffset + side * overtakeOffset, -reach, reach);
     float theirSpeed = glm::dot(other->body().velocity(), self.forward());
     // Only a truck straight ahead holds us back; one we are already beside is being passed.
     if (local.z < 9.0f && std::fabs(local.x) < kLaneHalfWidth)
@@ -283,7 +289,10 @@ float AIDriver::SurfaceGripScale(const VehicleController& vehicle) {
     ++grounded;
   }
   if (grounded == 0) return 1;
-  return std::clamp(sum / static_cast<float>(grounded) / PropertiesOf(Surface::Dirt).grip, kMinGripScale, kMaxGripScale);
+  // Its own tyres count too: stickier ones than the reference take bends faster.
+  const float tyres = wheels.tuning.tyreGrip / ChassisTuning{}.tyreGrip;
+  return std::clamp(sum / static_cast<float>(grounded) / PropertiesOf(Surface::Dirt).grip, kMinGripScale, kMaxGripScale) *
+         tyres;
 }
 
 void AIDriver::EaseOffWhenSliding(const VehicleController& vehicle, VehicleControls& c) const {

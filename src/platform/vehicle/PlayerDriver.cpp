@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/input/DrivingInput.h"
 #include "platform/vehicle/MobileControls.h"
 
@@ -33,7 +34,7 @@ void PlayerDriver::SetMobileControls(MobileControls* controls) { mobile_ = contr
 
 void PlayerDriver::RemoveSource(const DrivingInputSource* source) { std::erase(sources_, source); }
 
-VehicleControls PlayerDriver::Drive(VehicleController&) {
+VehicleControls PlayerDriver::Drive(VehicleController& vehicle) {
   if (!mobile_ && !searchedMobile_) {
     mobile_ = FindObjectOfType<MobileControls>();
     searchedMobile_ = true;
@@ -42,6 +43,7 @@ VehicleControls PlayerDriver::Drive(VehicleController&) {
   if (readKeyboardAndGamepad) Merge(c, FromAxes(DrivingInput::Read(false)));
   for (const DrivingInputSource* source : sources_) Merge(c, source->Read());
   if (MobileControls* mobile = mobile_.get(); mobile && mobile->isActiveAndEnabled()) Merge(c, mobile->Read());
+  c.steer = steering.Steer(c.steer, vehicle, Time::fixedDeltaTime());
   return c;
 }
 

@@ -3,12 +3,14 @@
 // commands. Pedals take the strongest source; steering comes from the keys or
 // stick when they steer, then from extra sources, and only then from the touch
 // controls and tilt, so a gamepad is never overridden by the accelerometer.
+// The merged steering goes through the SteeringAssist.
 #pragma once
 
 #include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/vehicle/DrivingInputSource.h"
+#include "platform/vehicle/SteeringAssist.h"
 #include "platform/vehicle/VehicleDriver.h"
 
 namespace tf {
@@ -18,6 +20,7 @@ class MobileControls;
 class PlayerDriver : public VehicleDriver {
  public:
   bool readKeyboardAndGamepad = true;
+  SteeringAssist steering;
 
   // The on-screen controls; found in the scene on the first step when unset.
   void SetMobileControls(MobileControls* controls);
