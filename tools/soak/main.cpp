@@ -3,7 +3,7 @@
 // each level's result, its game time and the process's resident memory. A
 // level that reaches no result within the time limit is reported as stuck.
 //
-//   level_soak [--limit SECONDS] [--first N] [--last N]
+//   level_soak [--limit SECONDS] [--first N] [--last N] [--truck N]
 //
 // Exit status 1 when a level got stuck.
 #include <unistd.h>
@@ -44,6 +44,7 @@ long ResidentKB() {
 struct Options {
   float limit = 900;
   int first = 0, last = kLevelCount - 1;
+  int truck = 0;
 };
 
 Options Parse(int argc, char** argv) {
@@ -53,6 +54,7 @@ Options Parse(int argc, char** argv) {
     if (name == "--limit") o.limit = std::strtof(argv[i + 1], nullptr);
     if (name == "--first") o.first = std::atoi(argv[i + 1]);
     if (name == "--last") o.last = std::atoi(argv[i + 1]);
+    if (name == "--truck") o.truck = std::atoi(argv[i + 1]);
   }
   return o;
 }
@@ -75,10 +77,10 @@ class Soak {
   }
 
   // Returns false when the level got stuck.
-  bool Play(int level, float limit) {
+  bool Play(int level, int truck, float limit) {
     PlayerPrefs::SetString("Race", "racelevel");
     PlayerPrefs::SetInt("currentlevel", level);
-    PlayerPrefs::SetInt("selectedRaceCar", 0);
+    PlayerPrefs::SetInt("selectedRaceCar", truck);
     PlayerPrefs::SetInt("autocontroller", 1);
     engine_->LoadSceneNow(SceneManager::IndexOf(kDeathRaceScene));
     const float start = Time::time();
@@ -134,7 +136,8 @@ int main(int argc, char** argv) {
   tf::Device::Reset();
   tf::Soak soak;
   int stuck = 0;
-  for (int level = options.first; level <= options.last; ++level) stuck += soak.Play(level, options.limit) ? 0 : 1;
+  for (int level = options.first; level <= options.last; ++level)
+    stuck += soak.Play(level, options.truck, options.limit) ? 0 : 1;
   std::printf("%d of %d levels stuck\n", stuck, options.last - options.first + 1);
   return stuck ? 1 : 0;
 }
