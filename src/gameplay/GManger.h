@@ -335,6 +335,8 @@ class GManger final : public Component, public TrackingLevelManager, public Comb
   bool SurvivalStageRunning() const;
   // Why opponent `n` cannot be brought back on this level, or "".
   std::string RespawnProblem(const LevelData& level, int n) const;
+  // A truck stands on opponent `n`'s spawn point.
+  bool SpawnPointTaken(int n) const;
 
   bool playerFinishTaken_ = false;  // the player's result was shown
   bool stageSurvived_ = false;

@@ -26,6 +26,7 @@ constexpr const char* kStageTimeKey = "survialTime";
 constexpr int kStageLengthening = 60;      // s each survived stage adds to the next
 constexpr float kRespawnDelay = 1;         // s from a request to the truck
 constexpr float kSurvivedScreenDelay = 2;  // s the frozen arena shows before the screen
+constexpr float kSpawnClearance = 4.5f;    // m between a spawn point and any truck's centre
 
 std::string ClockText(int seconds) {
   char text[16];
@@ -136,7 +137,23 @@ void GManger::RespawnMethod() {
   if (respawnQueue_.empty()) return;  // the stage ended in between
   const int n = respawnQueue_.front();
   respawnQueue_.pop_front();
-  if (SurvivalStageRunning()) SpownEnemySurvialCar(n);
+  if (!SurvivalStageRunning()) return;
+  // A truck made inside another would throw both; it waits for the point to clear.
+  if (SpawnPointTaken(n)) {
+    SetdestroycarNumber(n);
+    return;
+  }
+  SpownEnemySurvialCar(n);
+}
+
+bool GManger::SpawnPointTaken(int n) const {
+  const LevelData* level = CurrentLevelData();
+  if (!level || !RespawnProblem(*level, n).empty()) return false;
+  const glm::vec3 point = level->EnemySpawnpoint[static_cast<size_t>(n)]->position();
+  auto near = [&point](const Ref<GameObject>& truck) {
+    return truck && glm::length(truck->transform().position() - point) < kSpawnClearance;
+  };
+  return near(currentvehicle) || std::ranges::any_of(Totalenemy, near);
 }
 
 std::string GManger::RespawnProblem(const LevelData& level, int n) const {

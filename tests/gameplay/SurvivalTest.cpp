@@ -77,10 +77,12 @@ TEST_F(Survival, StageLengthFollowsTheRun) {
 }
 
 // Two trucks destroyed within a second both come back, each on its own
-// spawn point and route, armed and driving; none comes back after the stage.
+// spawn point and route, armed and driving; a taken spawn point holds its
+// truck back; none comes back after the stage.
 TEST_F(Survival, EachRespawnRequestBringsBackItsOwnTruck) {
   StoreChoice(41);
   StartStage();
+  RunFor(3);  // the first trucks off their spawn points
   const LevelData& level = *gm()->CurrentLevelData();
   const size_t start = gm()->Totalenemy.size();
   gm()->SetdestroycarNumber(2);
@@ -100,13 +102,25 @@ TEST_F(Survival, EachRespawnRequestBringsBackItsOwnTruck) {
     EXPECT_TRUE(enemy->enemy_Healthpnl->activeSelf());
     EXPECT_EQ(enemy->enemyposSystem, level.enemypos[static_cast<size_t>(n)].enemypossytem);
   }
+  // A truck on the spawn point holds the respawn back until it leaves.
+  GameObject& player = *gm()->currentvehicle;
+  const glm::vec3 playerAt = player.transform().position();
+  player.transform().SetPosition(level.EnemySpawnpoint[3]->position());
+  gm()->SetdestroycarNumber(3);
+  RunFor(2.2f);
+  EXPECT_EQ(gm()->Totalenemy.size(), start + 2);
+  player.transform().SetPosition(playerAt);
+  RunFor(1.1f);
+  ASSERT_EQ(gm()->Totalenemy.size(), start + 3);
+  EXPECT_EQ(gm()->Totalenemy.back()->GetComponent<EnemyManager>()->Carnumber, 4);
+
   gm()->SetdestroycarNumber(1);
   gm()->CombatLevelFinish();
   RunFor(1.5f);
-  EXPECT_EQ(gm()->Totalenemy.size(), start + 2);
+  EXPECT_EQ(gm()->Totalenemy.size(), start + 3);
   // An index the level does not have is refused, not a crash.
   gm()->SpownEnemySurvialCar(9);
-  EXPECT_EQ(gm()->Totalenemy.size(), start + 2);
+  EXPECT_EQ(gm()->Totalenemy.size(), start + 3);
 }
 
 // The countdown running out after the player's truck was destroyed changes
