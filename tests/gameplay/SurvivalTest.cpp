@@ -183,6 +183,7 @@ TEST_P(SurvivalPlayed, StageIsSurvivedAndTheNextIsLonger) {
   EXPECT_EQ(PlayerPrefs::GetInt("Combatlevels"), levelNumber - 34);
   EXPECT_EQ(PlayerPrefs::GetInt("survialTime"), length);
   EXPECT_FALSE(Visible("_missionlose"));
+  EXPECT_FALSE(Visible("raceFinishscreen")) << "a lap line ended the stage";
   EXPECT_FALSE(gm()->currentvehicle->GetComponent<VehicleController>()->canControl);
 
   gm()->NextSurvivalStage();
