@@ -20,6 +20,8 @@
 namespace tf {
 namespace {
 
+constexpr float kEdgeWallHeight = 40;  // m above the highest ground (and as far below the lowest)
+
 constexpr float kVolumeHeight = 5;  // m, tall enough for a truck in the air over a bump
 constexpr float kVolumeDepth = 2;   // m along the road
 constexpr float kVolumeOverhang = 3;  // m of volume beyond both verges together
@@ -65,6 +67,7 @@ class Assembly {
     if (obstacles_) return BuildStuntCourse();
     track_layers::ConfigureTrackLayers();
     BuildGround();
+    BuildMapEdge();
     BuildRoad();
     BuildTrackVolumes();
     BuildMarkers();
@@ -154,6 +157,28 @@ class Assembly {
     look.shape = Look::Shape::Ground;
     look.colour = glm::vec4(location_ ? location_->ground.colour : glm::vec3(0.3f, 0.45f, 0.2f), 1);
     built_.looks.push_back(look);
+  }
+
+  // Unseen walls round the terrain: nothing drives off into the void.
+  void BuildMapEdge() {
+    const TerrainGrid& grid = built_.ground;
+    if (grid.heights.empty()) return;
+    const float width = static_cast<float>((grid.columns - 1) * grid.cell), depth = static_cast<float>((grid.rows - 1) * grid.cell);
+    const glm::vec3 corner{static_cast<float>(grid.origin.x), 0, static_cast<float>(grid.origin.y)};
+    const auto [low, high] = std::minmax_element(grid.heights.begin(), grid.heights.end());
+    const float bottom = *low - kEdgeWallHeight, height = *high + kEdgeWallHeight - bottom, thick = 2;
+    Transform* group = Group("MapEdge");
+    const struct {
+      glm::vec3 centre, size;
+    } walls[] = {{{-thick / 2, 0, depth / 2}, {thick, 0, depth + 2 * thick}},
+                 {{width + thick / 2, 0, depth / 2}, {thick, 0, depth + 2 * thick}},
+                 {{width / 2, 0, -thick / 2}, {width, 0, thick}},
+                 {{width / 2, 0, depth + thick / 2}, {width, 0, thick}}};
+    for (const auto& wall : walls) {
+      GameObject* o = GameObject::Create("EdgeWall", group);
+      o->transform().SetPosition(corner + wall.centre + glm::vec3(0, bottom + height / 2, 0));
+      o->AddComponent<BoxCollider>()->SetSize({wall.size.x, height, wall.size.z});
+    }
   }
 
   std::string GroundSurface() const {

@@ -164,6 +164,7 @@ void GManger::SpawnRaceOpponent(const LevelData& level, int i) {
   }
   if (auto* driver = truck->GetComponent<AIDriver>())
     driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
+  KeepInWorld(*truck, level.Player_ResetSpawnPoint, true);
   truck->SetActive(true);
   Totalenemy.emplace_back(truck);
   if (enemyracemanager) enemyracemanager->enemyposSystem = level.enemypos[at].enemypossytem;
@@ -180,6 +181,7 @@ void GManger::SpawnRacePlayer(const LevelData& level, int chosen) {
     playerCameraDistance = controller->cameraDistance;
   PlaceAt(*player, *level.playerspawnPoint);
   if (racemanager) racemanager->PathGroup = level.Player_ResetSpawnPoint;
+  KeepInWorld(*player, level.Player_ResetSpawnPoint, true);
   if (Rcam) Rcam->SetTarget(&player->transform());
 }
 

@@ -101,6 +101,7 @@ void GManger::SpawnCombatOpponent(const LevelData& level, int i) {
   }
   if (auto* driver = truck->GetComponent<AIDriver>())
     driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
+  KeepInWorld(*truck, level.Player_ResetSpawnPoint, false);
   truck->SetActive(true);
   Totalenemy.emplace_back(truck);
 }
@@ -128,6 +129,7 @@ void GManger::SpawnCombatPlayer(const LevelData& level, int chosen) {
     FitStoredEquipment(*playermanager);
   }
   PlaceAt(*player, *level.playerspawnPoint);
+  KeepInWorld(*player, level.Player_ResetSpawnPoint, false);
   if (Rcam) Rcam->SetTarget(&player->transform());
 }
 
