@@ -163,7 +163,8 @@ class Assembly {
   void BuildMapEdge() {
     const TerrainGrid& grid = built_.ground;
     if (grid.heights.empty()) return;
-    const float width = static_cast<float>((grid.columns - 1) * grid.cell), depth = static_cast<float>((grid.rows - 1) * grid.cell);
+    const float width = static_cast<float>((grid.columns - 1) * grid.cell),
+                depth = static_cast<float>((grid.rows - 1) * grid.cell);
     const glm::vec3 corner{static_cast<float>(grid.origin.x), 0, static_cast<float>(grid.origin.y)};
     const auto [low, high] = std::minmax_element(grid.heights.begin(), grid.heights.end());
     const float bottom = *low - kEdgeWallHeight, height = *high + kEdgeWallHeight - bottom, thick = 2;

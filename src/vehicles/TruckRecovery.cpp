@@ -88,8 +88,6 @@ void TruckRecovery::PutBack(Reason why) {
   lastReason_ = why;
 }
 
-void TruckRecovery::ClearTimers() {
-  offRoadTimer_ = rolledTimer_ = stuckTimer_ = 0;
-}
+void TruckRecovery::ClearTimers() { offRoadTimer_ = rolledTimer_ = stuckTimer_ = 0; }
 
 }  // namespace tf

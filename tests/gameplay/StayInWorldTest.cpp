@@ -1,3 +1,5 @@
+// A truck leaves the world (off the map, onto its roof, parked) and is put back on the road within seconds.
+
 #include <limits>
 
 #include "RaceScene.h"
