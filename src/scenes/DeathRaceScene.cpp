@@ -6,6 +6,7 @@
 #include "content/ContentLibrary.h"
 #include "content/TrackLayers.h"
 #include "gameplay/GManger.h"
+#include "gameplay/RaceReadouts.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
@@ -117,13 +118,14 @@ void BuildTemplates(const ContentLibrary& content, GManger& gm) {
   gm.EnemiesList = std::move(trucks.EnemiesList);
 }
 
-void BuildScreen(GameObject& root, GManger& gm, LapTimeManager& timer, AudioManager& audio) {
+GameObject& BuildScreen(GameObject& root, GManger& gm, LapTimeManager& timer, AudioManager& audio) {
   GameObject* screen = GameObject::Create("RaceCanvas", &root.transform());
   screen->AddComponent<Canvas>();
   BuildDrivingControls(*screen, gm);
   BuildRaceHud(*screen, gm, timer);
   BuildRaceScreens(*screen, gm, audio, std::string(kDeathRaceScene));
   BuildLoadingPicture(root, gm);
+  return *screen;
 }
 
 }  // namespace
@@ -152,7 +154,7 @@ void BuildDeathRaceScene() {
   BuildCameras(*root, *gm);
   AudioManager& audio = BuildAudio(*root, *gm);
   BuildTemplates(content, *gm);
-  BuildScreen(*root, *gm, *timer, audio);
+  loader->readouts = BuildScreen(*root, *gm, *timer, audio).GetComponentInChildren<RaceReadouts>(true);
 }
 
 }  // namespace tf
