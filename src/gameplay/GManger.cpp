@@ -497,6 +497,8 @@ void GManger::CheckRaceCashPrice(int lvl, int skill) {
 }
 
 void GManger::CheckCash() {
+  SetLabel(cashBefore, std::to_string(PlayerPrefs::GetInt("cash")) + "  \u2192");
+  Show(cashBefore, true);
   PlayerPrefs::AddInt("cash", totalmoney);
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(cash, true);
@@ -524,7 +526,8 @@ void GManger::ActiveFinishBtn() {
 void GManger::missionLose() { Invoke(&GManger::missionFailed, 4.0f); }
 
 void GManger::missionFailed() {
-  if (lapTime_manager) lapTime_manager->checktimer = false;
+  // The clocks stop with the level: a lost race has no time to show.
+  if (lapTime_manager) lapTime_manager->checktimer = lapTime_manager->activeTimer = false;
   Show(canvas, false);
   Show(raceFinishscreen, true);
   Show(finishRewards, false);

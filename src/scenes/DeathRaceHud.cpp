@@ -169,7 +169,7 @@ void BuildNotices(GameObject& hud, GManger& gm) {
   Image* finalLap = CreatePanel("Finallapcheck", hud, {kTop, {0, 160}, {320, 64}}, menu_colours::kAccent);
   CreateLocalizedCaption("FinalLapText", finalLap->gameObject(), {kCentre, {0, 0}, {300, 56}}, "race_final_lap", 36);
   gm.Finallapcheck = Hidden(&finalLap->gameObject());
-  gm.alertmsg = CreateCaption("alertmsg", hud, {kTop, {0, 236}, {640, 44}}, "", 30, kGold);
+  gm.alertmsg = CreateCaption("alertmsg", hud, {kTop, {0, 250}, {560, 44}}, "", 30, kGold);
   // The effects a nitro boost shows on screen: streaks at the edges and a blue glow.
   Image* speed = CreateLayer("SpeedEffect", hud, {1, 1, 1, 0.06f});
   speed->raycastTarget = false;
