@@ -9,6 +9,7 @@
 #include "content/Route.h"
 #include "content/TerrainShaper.h"
 #include "content/TrackLayers.h"
+#include "content/RoadGuidance.h"
 #include "content/TrackLooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -77,6 +78,7 @@ class Assembly {
     BuildBreakables();
     BuildFencesAndRamps();
     TrackLooks::Dress(built_, location_, track_);
+    BuildGuidance();
     return built_;
   }
 
@@ -243,6 +245,21 @@ class Assembly {
     for (size_t i = 0; i < level_.opponents.size(); ++i)
       built_.enemyMarkers.push_back(
           MarkerSet(static_cast<int>(i) + 1, &GameObject::Create("Enemy" + std::to_string(i), group)->transform()));
+  }
+
+  void BuildGuidance() {
+    constexpr double kStep = 2;
+    std::vector<glm::vec3> path;
+    for (double d = 0; d < route_.length(); d += kStep) path.push_back(ToVec(route_.PlaceAt({d, 0})));
+    const double start = track_.closed ? 0 : level_.playerSpawn.distance + 8;
+    const double finish = track_.closed ? -1 : track_.finishDistance;
+    std::vector<double> gates;
+    const size_t checkpoints = std::min(track_.checkpointDistances.size(),
+                                        static_cast<size_t>(std::max(0, level_.checkpoints)));
+    // The last checkpoint of a checkpoint race is its finish, under the finish gantry.
+    for (size_t i = 0; i < checkpoints; ++i)
+      if (std::fabs(track_.checkpointDistances[i] - finish) > 1) gates.push_back(track_.checkpointDistances[i]);
+    RoadGuidance::Build(path, kStep, track_, location_, gates, start, finish, built_.root->transform());
   }
 
   void BuildResetPoints() {
