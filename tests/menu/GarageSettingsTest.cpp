@@ -106,7 +106,9 @@ TEST_F(GarageSettings, TheCameraGlideSlowsAndLandsOnAFrameOfAFifthOfASecond) {
     const float after = glm::distance(s.Camera_->transform().position(), target);
     SCOPED_TRACE(c.frame);
     EXPECT_EQ(after < 1e-5f, c.lands);
-    if (!c.lands) EXPECT_NEAR(after, before * (1 - c.frame * MenuSettings::kGlideRate), 1e-3f);
+    if (!c.lands) {
+      EXPECT_NEAR(after, before * (1 - c.frame * MenuSettings::kGlideRate), 1e-3f);
+    }
   }
 }
 

@@ -243,7 +243,7 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
   const Transform& self = vehicle.transform();
   glm::vec3 position = self.position();
   float speed = vehicle.forwardSpeed();
-  float obstacleLimit = WatchForObstacles(vehicle);
+  float obstacleLimit = watchForWalls ? WatchForObstacles(vehicle) : std::numeric_limits<float>::infinity();
   float trafficLimit = std::min(AvoidTraffic(vehicle, dt), obstacleLimit);
 
   float lookAhead = lookAheadMin + std::max(speed, 0.0f) * lookAheadTime;
@@ -256,8 +256,8 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
   float angle = glm::degrees(std::atan2(local.x, local.z));
   steerToTarget_ = std::clamp(angle / vehicle.steerAngleLimit(), -1.0f, 1.0f);
 
-  float allowed = std::min(
-      {SafeSpeed(position, speed, SurfaceGripScale(vehicle)), trafficLimit, vehicle.maxspeed / 3.6f});
+  float allowed = std::min({SafeSpeed(position, speed, SurfaceGripScale(vehicle)), trafficLimit,
+                            std::min(vehicle.maxspeed, topSpeed) / 3.6f});
   float error = allowed - speed;
   VehicleControls c;
   c.steer = steerToTarget_;
@@ -288,19 +288,11 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
 
 float AIDriver::SurfaceGripScale(const VehicleController& vehicle) {
   const VehicleWheels& wheels = vehicle.wheels();
-  float sum = 0;
-  int grounded = 0;
-  for (int i = 0; i < wheels.wheelCount(); ++i) {
-    if (!wheels.state(i).grounded) continue;
-    sum += PropertiesOf(wheels.state(i).surface).grip;
-    ++grounded;
-  }
-  if (grounded == 0) return 1;
+  const float ground = wheels.groundGrip();
+  if (ground <= 0) return 1;
   // Its own tyres count too: stickier ones than the reference take bends faster.
   const float tyres = wheels.tuning.tyreGrip / ChassisTuning{}.tyreGrip;
-  return std::clamp(sum / static_cast<float>(grounded) / PropertiesOf(Surface::Dirt).grip, kMinGripScale,
-                    kMaxGripScale) *
-         tyres;
+  return std::clamp(ground / PropertiesOf(Surface::Dirt).grip, kMinGripScale, kMaxGripScale) * tyres;
 }
 
 void AIDriver::EaseOffWhenSliding(const VehicleController& vehicle, VehicleControls& c) const {

@@ -10,6 +10,8 @@
 // the autopilot.
 #pragma once
 
+#include <limits>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/Object.h"
@@ -21,18 +23,22 @@ class WaypointContainer;
 
 class AIDriver : public VehicleDriver {
  public:
-  float lookAheadMin = 9;        // m
-  float lookAheadTime = 0.55f;   // s of travel added to the look-ahead
-  float waypointRadius = 7;      // m; a waypoint counts as reached within it
-  float corneringGrip = 0.6f;    // g of side force it plans bends with on dirt
-  float brakingDecel = 5;        // m/s² it plans to brake with on dirt
-  float overtakeOffset = 3.5f;   // m beside the route while passing
-  float awarenessRange = 24;     // m ahead it watches for trucks
-  float stuckTime = 1.5f;        // s pinned before backing out
-  float reverseTime = 2.4f;      // s of backing out
-  float rolledTime = 2;          // s on its side or roof before it rights itself
-  int backOutsBeforeReset = 2;   // failed back-outs before it is put back on the route
-  float detourTime = 3;          // s it keeps beside the route after backing out
+  float lookAheadMin = 9;       // m
+  float lookAheadTime = 0.55f;  // s of travel added to the look-ahead
+  float waypointRadius = 7;     // m; a waypoint counts as reached within it
+  float corneringGrip = 0.6f;   // g of side force it plans bends with on dirt
+  float brakingDecel = 5;       // m/s² it plans to brake with on dirt
+  float overtakeOffset = 3.5f;  // m beside the route while passing
+  float awarenessRange = 24;    // m ahead it watches for trucks
+  float stuckTime = 1.5f;       // s pinned before backing out
+  float reverseTime = 2.4f;     // s of backing out
+  float rolledTime = 2;         // s on its side or roof before it rights itself
+  int backOutsBeforeReset = 2;  // failed back-outs before it is put back on the route
+  float detourTime = 3;         // s it keeps beside the route after backing out
+  // A careful driver: a speed it never goes above (km/h), and a route it
+  // trusts to be clear of walls, so its probes do not swerve it off the line.
+  float topSpeed = std::numeric_limits<float>::infinity();
+  bool watchForWalls = true;
 
   // Follows `route` heading first for waypoint `firstWaypoint`.
   void SetRoute(WaypointContainer* route, int firstWaypoint);

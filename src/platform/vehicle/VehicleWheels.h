@@ -51,7 +51,7 @@ struct WheelState {
   Surface surface = Surface::Dirt;
   glm::vec3 contactPoint{0.0f};
   glm::vec3 contactNormal{0, 1, 0};
-  float forwardSpeed = 0;     // m/s of the contact along the heading
+  float forwardSpeed = 0;  // m/s of the contact along the heading
 };
 
 class VehicleWheels : public Component {
@@ -67,6 +67,9 @@ class VehicleWheels : public Component {
   void ReleaseCommands();
 
   int groundedCount() const;
+  // Mean grip multiplier of the surfaces under the wheels that touch the
+  // ground (road 1); 0 while none does.
+  float groundGrip() const;
   // Effect hooks: 0 when VehicleSettings turns skid marks / particles off.
   float skidIntensity(int index) const;
   float dustIntensity(int index) const;
