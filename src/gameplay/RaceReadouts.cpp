@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
 #include "presentation/Localization.h"
+#include "presentation/TextCatalog.h"
 #include "vehicles/EnemyManager.h"
 #include "vehicles/EnemyRace_Manager.h"
 #include "vehicles/PlayerManager.h"
@@ -28,14 +29,19 @@ int LapOf(GameObject& truck) {
   return 1;
 }
 
-// "850 m", "1.2 km".
-std::string Metres(float m) {
-  char text[32];
+// "To go: 850 m", "To go: 1.2 km" in every language, the unit in its own letters.
+std::vector<std::string> ToGoTexts(float m) {
+  char number[32];
   if (m >= 1000)
-    std::snprintf(text, sizeof text, "%.1f km", m / 1000);
+    std::snprintf(number, sizeof number, "%.1f ", m / 1000);
   else
-    std::snprintf(text, sizeof text, "%d m", static_cast<int>(std::round(m / 10) * 10));
-  return text;
+    std::snprintf(number, sizeof number, "%d ", static_cast<int>(std::round(m / 10) * 10));
+  const TextCatalog& texts = TextCatalog::Shared();
+  const std::vector<std::string>& prefix = texts.Get("race_to_go");
+  const std::vector<std::string>& unit = texts.Get(m >= 1000 ? "race_unit_km" : "race_unit_m");
+  std::vector<std::string> out;
+  for (size_t i = 0; i < prefix.size(); ++i) out.push_back(prefix[i] + number + (i < unit.size() ? unit[i] : ""));
+  return out;
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ void RaceReadouts::LateUpdate() {
     if (marker) PlaceMarker(*marker, others.back());
   }
   if (playerMarker) PlaceMarker(*playerMarker, player);
-  if (toGo) Localization::Show(*toGo, "race_to_go", Metres(std::max(goal - player, 0.0f)));
+  if (toGo) Localization::Show(*toGo, ToGoTexts(std::max(goal - player, 0.0f)));
   ShowTrailPlace(player, others);
 }
 
