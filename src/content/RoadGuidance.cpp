@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kChunkLength = 100;     // m of road per mesh, so stretches out of view are culled
 constexpr double kPostSpacing = 25;      // m between posts on each verge
-constexpr double kBendLookAhead = 30;    // m over which a sharp bend turns
-constexpr float kSharpBendDegrees = 35;  // turn within kBendLookAhead that earns chevrons
+constexpr double kBendLookAhead = 50;    // m over which a sharp bend turns
+constexpr float kSharpBendDegrees = 25;  // turn within kBendLookAhead that earns chevrons
 constexpr double kChevronSpacing = 80;   // m between two bends' boards
 constexpr glm::vec4 kPostWhite{0.92f, 0.92f, 0.9f, 1}, kReflector{0.95f, 0.3f, 0.1f, 1};
 constexpr glm::vec4 kSnowPole{0.95f, 0.45f, 0.05f, 1}, kDark{0.08f, 0.08f, 0.09f, 1};
