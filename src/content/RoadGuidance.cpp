@@ -24,6 +24,8 @@ constexpr glm::vec4 kPostWhite{0.92f, 0.92f, 0.9f, 1}, kReflector{0.95f, 0.3f, 0
 constexpr glm::vec4 kSnowPole{0.95f, 0.45f, 0.05f, 1}, kDark{0.08f, 0.08f, 0.09f, 1};
 constexpr glm::vec4 kChevron{1.0f, 0.78f, 0.1f, 1}, kGateColour{0.1f, 0.75f, 0.95f, 1};
 constexpr glm::vec4 kFinishRed{0.85f, 0.12f, 0.1f, 1};
+// m: above the start camera, which hangs 6 m over the lap line of a closed route.
+constexpr float kGantryHeight = 7.5f;
 
 // One stretch of road's pieces, merged.
 class Pieces {
@@ -166,9 +168,9 @@ void RoadGuidance::Build(const std::vector<glm::vec3>& path, double step, const 
     last = d;
     for (double k = 0; k < 3; ++k) road.Chevron(pieces[chunkOf(d + 10 * k)], road.At(d + 10 * k), turn);
   }
-  road.Gantry(pieces[chunkOf(start)], road.At(start), 6, kDark, kFinishRed);
+  road.Gantry(pieces[chunkOf(start)], road.At(start), kGantryHeight, kDark, kFinishRed);
   if (finish >= 0 && std::fabs(finish - start) > 1)
-    road.Gantry(pieces[chunkOf(finish)], road.At(finish), 6, kDark, kFinishRed);
+    road.Gantry(pieces[chunkOf(finish)], road.At(finish), kGantryHeight, kDark, kFinishRed);
   for (double g : gates) road.Gantry(pieces[chunkOf(g)], road.At(g), 8, kGateColour, kGateColour);
 
   GameObject* group = GameObject::Create("RoadGuidance", &parent);

@@ -260,7 +260,8 @@ class Assembly {
     constexpr double kStep = 2;
     std::vector<glm::vec3> path;
     for (double d = 0; d < route_.length(); d += kStep) path.push_back(ToVec(route_.PlaceAt({d, 0})));
-    const double start = track_.closed ? 0 : level_.playerSpawn.distance + 8;
+    // Far enough ahead that the start camera sees it whole and the chase camera passes under it late.
+    const double start = track_.closed ? 0 : level_.playerSpawn.distance + 40;
     const double finish = track_.closed ? -1 : track_.finishDistance;
     std::vector<double> gates;
     const size_t checkpoints = std::min(track_.checkpointDistances.size(),

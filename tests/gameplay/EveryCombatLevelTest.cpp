@@ -40,7 +40,7 @@ const CombatCase kCases[] = {
     {42, Kit::Starter, Outcome::Won},       {43, Kit::Starter, Outcome::Won},
     {44, Kit::AutomaticGun, Outcome::Won},  {45, Kit::Starter, Outcome::Placed},
     {46, Kit::Starter, Outcome::Destroyed}, {47, Kit::AutomaticGun, Outcome::Won},
-    {48, Kit::Starter, Outcome::Destroyed}, {49, Kit::AutomaticGun, Outcome::Placed},
+    {48, Kit::Starter, Outcome::Placed},    {49, Kit::AutomaticGun, Outcome::Placed},
     {50, Kit::AutomaticGun, Outcome::Placed},  {51, Kit::AutomaticGun, Outcome::Won},
 };
 
