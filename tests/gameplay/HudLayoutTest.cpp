@@ -2,6 +2,7 @@
 // no two widgets overlap and none runs off the screen, in a lap race (lap
 // panel, best-lap pills) and a checkpoint race (the tallest left panel).
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/DeathRaceWidgets.h"
 
 namespace tf::test {
 namespace {
@@ -70,6 +72,24 @@ TEST_P(HudLayout, NoWidgetsOverlapAndAllFitOnScreen) {
       EXPECT_FALSE(overlap) << widgets[i]->name() << " and " << widgets[j]->name();
     }
   }
+}
+
+// Relative luminance of an sRGB colour (WCAG).
+float Luminance(glm::vec3 c) {
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+// The HUD's caption colours on its see-through panel over the brightest sky (white):
+// 4.5:1 for captions, 3:1 for the large countdown digits (WCAG AA).
+TEST(HudContrast, CaptionsReadOnTheirPanelOverAWhiteSky) {
+  using namespace race_colours;
+  const glm::vec3 behind = glm::mix(glm::vec3(1), glm::vec3(kHudPanel), kHudPanel.a);
+  const float background = Luminance(behind);
+  auto contrast = [&](glm::vec4 text) { return (Luminance(glm::vec3(text)) + 0.05f) / (background + 0.05f); };
+  for (glm::vec4 caption : {menu_colours::kText, menu_colours::kMutedText, kGold, kNitroText})
+    EXPECT_GE(contrast(caption), 4.5f) << caption.r << " " << caption.g << " " << caption.b;
+  EXPECT_GE(contrast(kWarning), 3.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
