@@ -6,10 +6,10 @@
 #include <string>
 
 #include "content/LevelKind.h"
+#include "content/RoadGuidance.h"
 #include "content/Route.h"
 #include "content/TerrainShaper.h"
 #include "content/TrackLayers.h"
-#include "content/RoadGuidance.h"
 #include "content/TrackLooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
