@@ -123,6 +123,7 @@ void SceneRenderer::EnsureShadowMap(int size) {
 
 void SceneRenderer::Collect(const Frustum& frustum, const FrameView& view, Pass pass) {
   items_.clear();
+  const float lodScale = QualitySettings::lodDistanceScale();
   for (MeshRenderer* r : MeshRenderer::all()) {
     if (!r->mesh() || r->mesh()->indices().empty()) continue;
     bool casters = pass == Pass::Bake || pass == Pass::Shadow;
@@ -134,7 +135,7 @@ void SceneRenderer::Collect(const Frustum& frustum, const FrameView& view, Pass 
     if (away > view.drawDistance || !frustum.Intersects(box)) continue;
     if (pass == Pass::Bake && !shadowCache_.Bake(*r)) continue;
     // Level of detail by the distance from the eye, in the shadow pass too, so both agree.
-    const auto& mesh = r->meshAt(away);
+    const auto& mesh = r->meshAt(away, lodScale);
     const glm::mat4& model = r->transform().localToWorldMatrix();
     // Beyond the shadow's reach a cheaper variant skips the shadow map.
     bool shadowed = away < QualitySettings::shadowDistance();
