@@ -1,9 +1,12 @@
 // Draws every truck of the race line-up and of the computer opponents (or,
-// with "combat", of the combat line-up) on a dirt pad, one three-quarter view
-// each, to <out>/<name>.png, and a contact sheet of all of them to <out>.png.
+// with "combat", of the combat line-up) on a dirt pad from three angles (front
+// three-quarter, the chase camera's view from behind, the side) to
+// <out>/<name>_<angle>.png, and a contact sheet of all of them, a row a
+// truck, to <out>.png.
 // Run under a display (Xvfb with software GL will do):
 //   xvfb-run -a -s "-screen 0 1280x720x24" truck_portraits docs/trucks data [combat]
 #include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -35,6 +38,13 @@ using namespace tf;
 namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+struct Angle {
+  const char* name;
+  glm::vec3 offset;  // of the camera from the truck's centre
+};
+// Front three-quarter; from behind and above, as the chase camera sees it; the left side.
+constexpr Angle kAngles[] = {{"front", {5.6f, 2.2f, 6.4f}}, {"chase", {-1.6f, 2.6f, -8.2f}}, {"side", {-8.4f, 1.0f, 0.4f}}};
 
 void BuildStage() {
   RenderSettings::Reset();
@@ -152,20 +162,22 @@ int main(int argc, char** argv) {
     GameObject* truck = Instantiate(shot.recipe, glm::vec3(0, 0.6f, 0), Transform::EulerToQuat({0, 0, 0}));
     for (int i = 0; i < 90; ++i) engine.RunFrame(kFrame);  // settle on the springs
     glm::vec3 centre = truck->transform().position() + glm::vec3(0, 1.0f, 0);
-    camera->transform().SetPosition(centre + glm::vec3(5.6f, 2.2f, 6.4f));
-    camera->transform().LookAt(centre);
     std::string name = shot.name;
     for (char& c : name) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::string path = (out / (name + ".png")).string();
-    engine.RunFrame(kFrame);
-    if (!Shoot(engine, *renderer, path)) return 1;
-    std::printf("%s\n", path.c_str());
-    pictures.push_back(path);
+    for (const Angle& angle : kAngles) {
+      camera->transform().SetPosition(centre + angle.offset);
+      camera->transform().LookAt(centre);
+      std::string path = (out / (name + "_" + angle.name + ".png")).string();
+      engine.RunFrame(kFrame);
+      if (!Shoot(engine, *renderer, path)) return 1;
+      std::printf("%s\n", path.c_str());
+      pictures.push_back(path);
+    }
     Destroy(truck);
     engine.RunFrame(kFrame);
   }
   std::string sheet = out.string() + ".png";
-  if (!WriteSheet(pictures, sheet, 3)) return 1;
+  if (!WriteSheet(pictures, sheet, static_cast<int>(std::size(kAngles)))) return 1;
   std::printf("%s\n", sheet.c_str());
   return 0;
 }
