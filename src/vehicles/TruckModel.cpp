@@ -214,6 +214,11 @@ void AddFlankLivery(ModelKit& k, const Frame& f, int variant, float zFrom, float
   }
 }
 
+// A band of the livery across the tail, between the lamps.
+void AddTailBand(ModelKit& k, const Frame& f, float y) {
+  k.Box(kLivery, {f.W - 0.75f, 0.12f, 0.04f}, {0, y, f.back() - 0.01f});
+}
+
 // Twin racing stripes over a hood whose top is at yHood by the cab.
 void AddHoodStripes(ModelKit& k, const Frame& f, float zCab, float yHood) {
   float zFrom = f.front() - 0.35f;
@@ -272,6 +277,7 @@ void BuildPickup(ModelKit& k, const Frame& f, bool monster, int variant) {
   k.Tube(kTrim, {hw + 0.02f, f.yTop + 0.35f, cabFront + 0.2f}, {hw - 0.06f, yRoof + 0.1f, cabFront - 0.45f}, 0.06f);
   AddFront(k, f, f.front() - 0.1f, f.yTop + 0.22f);
   AddTail(k, f, f.yTop + 0.3f, f.zR);
+  AddTailBand(k, f, f.yTop + 0.3f);
   if (!monster) return;
   // Exposed long-travel shocks to each wheel, lift blocks under the body and stacks behind the cab.
   for (float z : {f.zF, f.zR})
@@ -306,6 +312,7 @@ void BuildVan(ModelKit& k, const Frame& f, int variant) {
   for (float x : {-0.75f, -0.45f}) k.Tube(kSteel, {x, f.yTop, f.back() - 0.06f}, {x, yRoof, f.back() - 0.06f}, 0.025f);  // ladder
   AddFront(k, f, f.front() - 0.1f, f.yTop + 0.2f);
   AddTail(k, f, f.yTop + 0.25f, f.zR);
+  AddTailBand(k, f, f.yTop + 0.25f);
 }
 
 // variant 1: a flatbed with a headache rack and lashed crates instead of the box.
@@ -456,6 +463,28 @@ void AddTandemAxle(GameObject& truck, const VehicleTuning& tuning) {
                                           tuning.mountHeight - hang, z});
     tandem->wheels.push_back({visual, left});
   }
+}
+
+std::shared_ptr<Mesh> ArmourMesh(const glm::vec3& size) {
+  ModelKit k;
+  float thin = std::min({size.x, size.y, size.z});
+  k.BevelBox(kPaint, size, glm::vec3(0), thin * 0.4f);
+  bool plate = size.y > 0.25f;
+  bool plateAlongZ = plate && size.x == thin, plateAlongX = plate && size.z == thin;
+  if (plateAlongZ || plateAlongX) {
+    float length = plateAlongZ ? size.z : size.x;
+    int bolts = std::max(2, static_cast<int>(length / 0.7f));
+    for (int i = 0; i < bolts; ++i) {
+      float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(bolts) * length - length * 0.5f;
+      for (float edge : {-1.0f, 1.0f})
+        for (float face : {-1.0f, 1.0f}) {
+          glm::vec3 at = plateAlongZ ? glm::vec3(face * size.x * 0.5f, edge * (size.y * 0.5f - 0.07f), along)
+                                     : glm::vec3(along, edge * (size.y * 0.5f - 0.07f), face * size.z * 0.5f);
+          k.Box(kPaint, glm::vec3(0.05f), at, {0, 45, 0});
+        }
+    }
+  }
+  return k.BakeSingle();
 }
 
 void AddTruckModel(GameObject& truck, const std::string& style, int variant, const VehicleTuning& tuning,

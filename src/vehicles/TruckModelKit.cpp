@@ -162,6 +162,14 @@ std::shared_ptr<tf::Mesh> ModelKit::Bake() const {
   return mesh;
 }
 
+std::shared_ptr<tf::Mesh> ModelKit::BakeSingle() const {
+  auto mesh = std::make_shared<tf::Mesh>("TruckPart");
+  for (int slot = 0; slot < kSlots; ++slot)
+    for (const Part& p : parts_[slot]) mesh->Append(*p.mesh, p.transform, 0);
+  mesh->MarkChanged();
+  return mesh;
+}
+
 void ModelKit::Add(Slot slot, std::shared_ptr<const tf::Mesh> mesh, const glm::mat4& m) {
   parts_[slot].push_back({std::move(mesh), m});
 }

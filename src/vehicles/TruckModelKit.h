@@ -41,7 +41,10 @@ class ModelKit {
   void Panel(Slot slot, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, float thickness);
   void Mesh(Slot slot, const tf::Mesh& mesh, const glm::mat4& m);
 
+  // One sub-mesh per slot, in slot order.
   std::shared_ptr<tf::Mesh> Bake() const;
+  // Every part in one sub-mesh, for a piece drawn in a single material.
+  std::shared_ptr<tf::Mesh> BakeSingle() const;
 
  private:
   struct Part {

@@ -14,6 +14,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/AIDriver.h"
@@ -151,6 +152,53 @@ TEST_F(TruckTemplatesTest, SkidMarksAndDustFollowTheVehicleSettings) {
     engine.RunFrame(0.02f);
   }
   VehicleSettings::Get() = VehicleSettings{};
+}
+
+// Triangles a truck may draw (body, tyres, armour; not its weapons), so a
+// four-truck race stays cheap on a phone's GPU.
+constexpr std::size_t kTruckTriangleBudget = 10000;
+
+std::size_t TrianglesOf(GameObject& truck) {
+  std::size_t triangles = 0;
+  for (MeshRenderer* r : truck.GetComponentsInChildren<MeshRenderer>(true)) {
+    bool weapon = false;
+    for (Transform* t = &r->transform(); t && t != &truck.transform(); t = t->parent())
+      weapon = weapon || t->gameObject().name().find("Mount") != std::string::npos || t->gameObject().name() == "Weapons";
+    if (!weapon && r->mesh()) triangles += r->mesh()->triangleCount();
+  }
+  return triangles;
+}
+
+// Every truck of every line-up has its body, a tyre as big as its physics
+// wheel under each wheel object, and stays within the triangle budget.
+TEST_F(TruckTemplatesTest, EveryTruckModelHasItsPartsAndStaysWithinBudget) {
+  const std::pair<const char*, std::vector<Template> TruckTemplates::*> lineUps[] = {
+      {"race", &TruckTemplates::raceCars},      {"stunt", &TruckTemplates::stuntCars},
+      {"race opponents", &TruckTemplates::enemyRaceCars}, {"combat", &TruckTemplates::combatCars},
+      {"combat opponents", &TruckTemplates::EnemiesList}};
+  for (const auto& [name, trucks] : lineUps) {
+    for (const Template& recipe : templates.*trucks) {
+      GameObject* truck = Instantiate(recipe);
+      SCOPED_TRACE(std::string(name) + " " + truck->name());
+      Transform* body = truck->transform().Find("Body");
+      ASSERT_NE(body, nullptr);
+      EXPECT_NE(body->gameObject().GetComponent<MeshRenderer>(), nullptr);
+      const float radius = truck->GetComponent<VehicleWheels>()->tuning.wheelRadius;
+      int wheels = 0;
+      for (Transform* child : truck->transform().children()) {
+        if (child->gameObject().name().rfind("Wheel", 0) != 0) continue;
+        ++wheels;
+        Transform* tyre = child->Find("Tyre");
+        ASSERT_NE(tyre, nullptr) << child->gameObject().name();
+        const Bounds& bounds = tyre->gameObject().GetComponent<MeshRenderer>()->mesh()->bounds();
+        EXPECT_NEAR(bounds.size().y * 0.5f, radius, 0.03f * radius) << child->gameObject().name();
+        EXPECT_NEAR(bounds.center().y, 0, 0.01f) << child->gameObject().name();
+      }
+      EXPECT_TRUE(wheels == 4 || wheels == 6) << wheels;
+      EXPECT_LE(TrianglesOf(*truck), kTruckTriangleBudget);
+      Destroy(truck);
+    }
+  }
 }
 
 struct CombatLineUp {
