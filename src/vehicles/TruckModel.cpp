@@ -140,6 +140,10 @@ void AddUnderbody(ModelKit& k, const Frame& f, const std::vector<float>& axles) 
              {0, (f.yTop + yLow) * 0.5f, (zNose + axles.front() + arch) * 0.5f}, 0.06f);
   k.BevelBox(kPaint, {2 * halfW, f.yTop - yLow, axles.back() - arch - zTail},
              {0, (f.yTop + yLow) * 0.5f, (zTail + axles.back() - arch) * 0.5f}, 0.06f);
+  // A ribbed steel valance on the tail, where the chase camera looks.
+  k.Box(kSteel, {2 * halfW - 0.2f, f.yTop - yLow - 0.06f, 0.04f}, {0, (f.yTop + yLow) * 0.5f, zTail - 0.01f});
+  for (float x = -halfW + 0.3f; x < halfW - 0.2f; x += 0.3f)
+    k.Box(kSteel, {0.05f, f.yTop - yLow - 0.1f, 0.05f}, {x, (f.yTop + yLow) * 0.5f, zTail - 0.04f});
   float flareX = f.track * 0.5f + f.tyreW * 0.5f - 0.14f;
   for (float z : axles)
     for (float side : {-1.0f, 1.0f}) AddArch(k, {side * flareX, f.yW, z}, f.r + 0.14f);
@@ -404,6 +408,25 @@ std::vector<float> AxlesOf(const std::vector<GameObject*>& wheels) {
   return axles;
 }
 
+// The body of a style and dressing on a frame, built once and shared by every
+// truck built on it (nothing edits a body mesh), so restarting a level rebuilds no geometry.
+std::shared_ptr<Mesh> BodyMesh(const std::string& style, int variant, const Frame& f, const std::vector<float>& axles) {
+  using Key = std::tuple<std::string, int, std::vector<float>>;
+  static std::map<Key, std::shared_ptr<Mesh>> bodies;
+  std::vector<float> shape = {f.L, f.W, f.r, f.yW, f.zF, f.zR, f.track};
+  shape.insert(shape.end(), axles.begin(), axles.end());
+  auto& body = bodies[{style, variant, shape}];
+  if (body) return body;
+  ModelKit k;
+  AddUnderbody(k, f, axles);
+  if (style == "van") BuildVan(k, f, variant);
+  else if (style == "hauler") BuildHauler(k, f, axles.back(), variant);
+  else if (style == "buggy") BuildBuggy(k, f);
+  else BuildPickup(k, f, style == "monster", variant);
+  body = k.Bake();
+  return body;
+}
+
 struct SharedMaterials {
   std::shared_ptr<Material> steel = Plain("TruckSteel", {0.2f, 0.2f, 0.22f, 1}, 0.45f);
   std::shared_ptr<Material> glass = Plain("TruckGlass", {0.14f, 0.22f, 0.3f, 1}, 0.95f);
@@ -429,6 +452,28 @@ glm::vec3 LiveryColour(const TruckPaint& paint) {
   float body = paint.body ? luma(glm::vec3(paint.body->color())) : 0.5f;
   if (std::abs(luma(paint.trim) - body) >= 0.25f) return paint.trim;
   return body < 0.5f ? glm::vec3(0.92f, 0.88f, 0.78f) : glm::vec3(0.12f, 0.12f, 0.13f);
+}
+
+std::shared_ptr<Mesh> BuildArmour(const glm::vec3& size) {
+  ModelKit k;
+  float thin = std::min({size.x, size.y, size.z});
+  k.BevelBox(kPaint, size, glm::vec3(0), thin * 0.4f);
+  bool plate = size.y > 0.25f;
+  bool plateAlongZ = plate && size.x == thin, plateAlongX = plate && size.z == thin;
+  if (plateAlongZ || plateAlongX) {
+    float length = plateAlongZ ? size.z : size.x;
+    int bolts = std::max(2, static_cast<int>(length / 0.7f));
+    for (int i = 0; i < bolts; ++i) {
+      float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(bolts) * length - length * 0.5f;
+      for (float edge : {-1.0f, 1.0f})
+        for (float face : {-1.0f, 1.0f}) {
+          glm::vec3 at = plateAlongZ ? glm::vec3(face * size.x * 0.5f, edge * (size.y * 0.5f - 0.07f), along)
+                                     : glm::vec3(along, edge * (size.y * 0.5f - 0.07f), face * size.z * 0.5f);
+          k.Box(kPaint, glm::vec3(0.05f), at, {0, 45, 0});
+        }
+    }
+  }
+  return k.BakeSingle();
 }
 
 }  // namespace
@@ -466,25 +511,10 @@ void AddTandemAxle(GameObject& truck, const VehicleTuning& tuning) {
 }
 
 std::shared_ptr<Mesh> ArmourMesh(const glm::vec3& size) {
-  ModelKit k;
-  float thin = std::min({size.x, size.y, size.z});
-  k.BevelBox(kPaint, size, glm::vec3(0), thin * 0.4f);
-  bool plate = size.y > 0.25f;
-  bool plateAlongZ = plate && size.x == thin, plateAlongX = plate && size.z == thin;
-  if (plateAlongZ || plateAlongX) {
-    float length = plateAlongZ ? size.z : size.x;
-    int bolts = std::max(2, static_cast<int>(length / 0.7f));
-    for (int i = 0; i < bolts; ++i) {
-      float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(bolts) * length - length * 0.5f;
-      for (float edge : {-1.0f, 1.0f})
-        for (float face : {-1.0f, 1.0f}) {
-          glm::vec3 at = plateAlongZ ? glm::vec3(face * size.x * 0.5f, edge * (size.y * 0.5f - 0.07f), along)
-                                     : glm::vec3(along, edge * (size.y * 0.5f - 0.07f), face * size.z * 0.5f);
-          k.Box(kPaint, glm::vec3(0.05f), at, {0, 45, 0});
-        }
-    }
-  }
-  return k.BakeSingle();
+  static std::map<std::tuple<float, float, float>, std::shared_ptr<Mesh>> plates;
+  auto& cached = plates[{size.x, size.y, size.z}];
+  if (!cached) cached = BuildArmour(size);
+  return cached;
 }
 
 void AddTruckModel(GameObject& truck, const std::string& style, int variant, const VehicleTuning& tuning,
@@ -493,17 +523,11 @@ void AddTruckModel(GameObject& truck, const std::string& style, int variant, con
   std::vector<GameObject*> wheelObjects = WheelObjects(truck);
   std::vector<float> axles = AxlesOf(wheelObjects);
   if (axles.empty()) axles = {f.zF, f.zR};
-  ModelKit k;
-  AddUnderbody(k, f, axles);
-  if (style == "van") BuildVan(k, f, variant);
-  else if (style == "hauler") BuildHauler(k, f, axles.back(), variant);
-  else if (style == "buggy") BuildBuggy(k, f);
-  else BuildPickup(k, f, style == "monster", variant);
 
   const SharedMaterials& shared = SharedMaterials::Get();
   auto trim = ColourMaterial(paint.trim);
   GameObject* body = GameObject::Create("Body", &truck.transform());
-  body->AddComponent<MeshRenderer>(k.Bake(), std::shared_ptr<Material>())
+  body->AddComponent<MeshRenderer>(BodyMesh(style, variant, f, axles), std::shared_ptr<Material>())
       ->SetSharedMaterials({paint.body, trim, shared.steel, shared.glass, shared.lamp, shared.tailLamp, paint.tyre,
                            ColourMaterial(LiveryColour(paint))});
 

@@ -86,8 +86,9 @@ bool Shoot(Engine& engine, RenderSystem& renderer, const std::string& path) {
   return true;
 }
 
-// Tiles the pictures into a sheet of `columns`, each scaled down by 2.
+// Tiles the pictures into a sheet of `columns`, each scaled down by kShrink.
 bool WriteSheet(const std::vector<std::string>& pictures, const std::string& path, int columns) {
+  constexpr int kShrink = 3;
   int w = 0, h = 0;
   std::vector<std::vector<std::uint8_t>> images;
   for (const std::string& p : pictures) {
@@ -99,7 +100,7 @@ bool WriteSheet(const std::vector<std::string>& pictures, const std::string& pat
     }
     images.push_back(std::move(rgba));
   }
-  int tw = w / 2, th = h / 2;
+  int tw = w / kShrink, th = h / kShrink;
   int rows = (static_cast<int>(images.size()) + columns - 1) / columns;
   std::vector<std::uint8_t> sheet(static_cast<size_t>(tw * columns) * th * rows * 4, 255);
   for (size_t i = 0; i < images.size(); ++i) {
@@ -108,8 +109,10 @@ bool WriteSheet(const std::vector<std::string>& pictures, const std::string& pat
       for (int x = 0; x < tw; ++x)
         for (int c = 0; c < 4; ++c) {
           int sum = 0;
-          for (int d = 0; d < 4; ++d) sum += images[i][((static_cast<size_t>(y) * 2 + d / 2) * w + x * 2 + d % 2) * 4 + c];
-          sheet[((static_cast<size_t>(oy + y)) * tw * columns + ox + x) * 4 + c] = static_cast<std::uint8_t>(sum / 4);
+          for (int d = 0; d < kShrink * kShrink; ++d)
+            sum += images[i][((static_cast<size_t>(y) * kShrink + d / kShrink) * w + x * kShrink + d % kShrink) * 4 + c];
+          sheet[((static_cast<size_t>(oy + y)) * tw * columns + ox + x) * 4 + c] =
+              static_cast<std::uint8_t>(sum / (kShrink * kShrink));
         }
   }
   std::string error;
