@@ -353,13 +353,20 @@ void BuildHauler(ModelKit& k, const Frame& f, float zRearmost, int variant) {
 
 void BuildBuggy(ModelKit& k, const Frame& f) {
   float hw = f.W * 0.5f - 0.2f;
-  // Low tub, a raked nose and side pods between the wheels.
-  k.Span(kPaint, {-hw, f.yW - 0.05f, f.back() + 0.3f}, {hw, f.yW + 0.35f, f.front() - 0.5f});
-  k.Box(kPaint, {f.W - 0.5f, 0.25f, 1.3f}, {0, f.yW + 0.45f, f.front() - 0.65f}, {-14, 0, 0});
-  for (float side : {-1.0f, 1.0f})
-    k.Box(kPaint, {0.35f, 0.4f, f.zF - f.zR - 2 * f.r - 0.3f}, {side * (hw + 0.1f), f.yW + 0.35f, (f.zF + f.zR) * 0.5f});
-  // Roll cage.
+  // Roll cage hoops at zA and zB.
   float zA = f.zF - 0.7f, zB = f.zR + 0.9f, yCage = f.yW + 1.55f;
+  // A raked nose rising to the dash, a low open tub behind it and side pods between the wheels.
+  float yFloor = f.yW - 0.05f, yDash = f.yW + 0.62f, yTub = f.yW + 0.35f;
+  k.Loft(kPaint, {{f.front() - 0.2f, f.yW + 0.05f, yTub, hw - 0.2f, hw - 0.32f, 0.1f},
+                  {f.front() - 0.9f, yFloor, yDash, hw - 0.05f, hw - 0.2f, 0.12f},
+                  {zA + 0.1f, yFloor, yDash, hw - 0.05f, hw - 0.2f, 0.12f},
+                  {zA + 0.1f, yFloor, yTub, hw, hw - 0.05f, 0.08f},
+                  {f.back() + 0.3f, yFloor, yTub, hw, hw - 0.05f, 0.08f}});
+  float podLength = f.zF - f.zR - 2 * f.r - 0.3f, zPods = (f.zF + f.zR) * 0.5f;
+  for (float side : {-1.0f, 1.0f}) {
+    k.BevelBox(kPaint, {0.35f, 0.4f, podLength}, {side * (hw + 0.1f), f.yW + 0.35f, zPods}, 0.08f);
+    k.Box(kLivery, {0.03f, 0.1f, podLength - 0.2f}, {side * (hw + 0.28f), f.yW + 0.38f, zPods});
+  }
   for (float x : {-0.7f, 0.7f}) {
     k.Tube(kSteel, {x, f.yW + 0.3f, zA + 0.3f}, {x * 0.92f, yCage, zA - 0.2f}, 0.05f);
     k.Tube(kSteel, {x, f.yW + 0.3f, zB}, {x * 0.92f, yCage, zB + 0.1f}, 0.05f);
