@@ -13,6 +13,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "vehicles/BodyMud.h"
 #include "vehicles/TandemAxle.h"
 #include "vehicles/TruckModelKit.h"
 
@@ -132,13 +133,13 @@ void AddUnderbody(ModelKit& k, const Frame& f, const std::vector<float>& axles) 
   // Sills between neighbouring axles (a thin strip between tandem wheels), then ahead and behind.
   for (size_t i = 0; i + 1 < axles.size(); ++i) {
     float bottom = i == 0 ? y0 : f.yTop - 0.12f;
-    k.BevelBox(kPaint, {2 * halfW, f.yTop - bottom, axles[i] - axles[i + 1] - 2 * arch},
+    k.BevelBox(kMud, {2 * halfW, f.yTop - bottom, axles[i] - axles[i + 1] - 2 * arch},
                {0, (f.yTop + bottom) * 0.5f, (axles[i] + axles[i + 1]) * 0.5f}, 0.06f);
   }
   float yLow = y0 + 0.15f, zNose = f.front() - 0.12f, zTail = f.back() + 0.1f;
-  k.BevelBox(kPaint, {2 * halfW, f.yTop - yLow, zNose - axles.front() - arch},
+  k.BevelBox(kMud, {2 * halfW, f.yTop - yLow, zNose - axles.front() - arch},
              {0, (f.yTop + yLow) * 0.5f, (zNose + axles.front() + arch) * 0.5f}, 0.06f);
-  k.BevelBox(kPaint, {2 * halfW, f.yTop - yLow, axles.back() - arch - zTail},
+  k.BevelBox(kMud, {2 * halfW, f.yTop - yLow, axles.back() - arch - zTail},
              {0, (f.yTop + yLow) * 0.5f, (zTail + axles.back() - arch) * 0.5f}, 0.06f);
   // A ribbed steel valance on the tail, where the chase camera looks.
   k.Box(kSteel, {2 * halfW - 0.2f, f.yTop - yLow - 0.06f, 0.04f}, {0, (f.yTop + yLow) * 0.5f, zTail - 0.01f});
@@ -536,7 +537,8 @@ void AddTruckModel(GameObject& truck, const std::string& style, int variant, con
   GameObject* body = GameObject::Create("Body", &truck.transform());
   body->AddComponent<MeshRenderer>(BodyMesh(style, variant, f, axles), std::shared_ptr<Material>())
       ->SetSharedMaterials({paint.body, trim, shared.steel, shared.glass, shared.lamp, shared.tailLamp, paint.tyre,
-                           ColourMaterial(LiveryColour(paint))});
+                           ColourMaterial(LiveryColour(paint)), paint.body});
+  truck.AddComponent<BodyMud>();
 
   for (GameObject* wheel : wheelObjects) {
     GameObject* tyre = GameObject::Create("Tyre", &wheel->transform());

@@ -15,7 +15,7 @@ namespace tf {
 
 class Mesh;
 
-enum Slot { kPaint, kTrim, kSteel, kGlass, kLamp, kTailLamp, kTyre, kLivery, kSlots };
+enum Slot { kPaint, kTrim, kSteel, kGlass, kLamp, kTailLamp, kTyre, kLivery, kMud, kSlots };
 
 // One cross-section of a loft: a rectangle from yBottom to yTop, halfWidth
 // wide at the bottom and topHalfWidth at the top (0: the same), its four

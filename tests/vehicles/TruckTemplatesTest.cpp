@@ -31,6 +31,9 @@
 #include "vehicles/PlayerManager.h"
 #include "vehicles/PlayerRace_Manager.h"
 #include "vehicles/SkidMarks.h"
+#include "vehicles/BodyMud.h"
+#include "vehicles/TruckModelKit.h"
+#include "vehicles/WheelDust.h"
 #include "vehicles/TruckMaterials.h"
 
 namespace tf {
@@ -199,6 +202,32 @@ TEST_F(TruckTemplatesTest, EveryTruckModelHasItsPartsAndStaysWithinBudget) {
       Destroy(truck);
     }
   }
+}
+
+// Driving on dirt muddies the truck's lower body towards the dirt's colour,
+// on its own copy of the paint: the line-up's paint and the garage stay clean.
+TEST_F(TruckTemplatesTest, DrivingOnDirtMuddiesTheLowerBody) {
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->SetSize({400, 1, 400});
+  GameObject* truck = Instantiate(templates.raceCars[0], glm::vec3(0, 0.8f, 0), glm::quat(1, 0, 0, 0));
+  DrivingInputValues input;
+  truck->GetComponent<PlayerDriver>()->AddSource(&input);
+  input.values.throttle = 1;
+  auto lowerBody = [&] { return truck->transform().Find("Body")->gameObject().GetComponent<MeshRenderer>()->materialFor(kMud); };
+  engine.RunFrame(0.02f);
+  const glm::vec3 paint = catalog.race[0].looks.body, dirt = DustColour(Surface::Dirt);
+  EXPECT_LT(glm::distance(glm::vec3(lowerBody()->color()), paint), 1e-4f);
+  for (int i = 0; i < 500; ++i) {
+    if (i == 200) input.values = {0, 0, 1, 1, 1};  // full lock, handbrake
+    engine.RunFrame(0.02f);
+  }
+  const glm::vec3 muddy = lowerBody()->color();
+  EXPECT_GT(truck->GetComponent<BodyMud>()->cover(), 0.05f);
+  EXPECT_LT(glm::distance(muddy, dirt), glm::distance(paint, dirt) * 0.97f);
+  EXPECT_EQ(glm::vec3(TruckMaterials::Body(Lineup::Race, 0, paint)->color()), paint);
+  truck->GetComponent<PlayerDriver>()->RemoveSource(&input);
+  Destroy(truck);
 }
 
 struct CombatLineUp {
