@@ -22,12 +22,28 @@ EngineTier EngineTierForLevel(int level) {
   };
   // Levels up to lastLevel (and above the row before) use that row's tiers.
   static constexpr Row kRows[] = {
-      {8, {0, 0}},   {12, {2, 1}}, {18, {3, 1}}, {20, {0, 0}}, {23, {1, 0}}, {25, {2, 1}},
-      {28, {3, 1}},  {30, {0, 0}}, {32, {1, 0}}, {33, {2, 1}}, {35, {3, 1}},
+      {8, {0, 0}},  {12, {2, 1}}, {18, {3, 1}}, {20, {0, 0}}, {23, {1, 0}}, {25, {2, 1}},
+      {28, {3, 1}}, {30, {0, 0}}, {32, {1, 0}}, {33, {2, 1}}, {35, {3, 1}},
   };
   for (const Row& row : kRows)
     if (level <= row.lastLevel) return row.tier;
   return {};
+}
+
+namespace {
+
+float TierValue(const std::vector<float>& values, int index, const std::string& owner, const char* field) {
+  if (index < static_cast<int>(values.size())) return values[static_cast<size_t>(index)];
+  Log(owner + ": " + field + " has no entry " + std::to_string(index) + "; using the last one");
+  return values.empty() ? 0.0f : values.back();
+}
+
+}  // namespace
+
+void ApplyEngineTier(VehicleController& controller, EngineTier tier, const std::vector<float>& torques,
+                     const std::vector<float>& speeds, const std::string& owner) {
+  if (tier.torque >= 0) controller.engineTorque = TierValue(torques, tier.torque, owner, "torqueSpeed");
+  if (tier.speed >= 0) controller.maxspeed = TierValue(speeds, tier.speed, owner, "topspeed");
 }
 
 void EnemyRace_Manager::Start() {
@@ -39,16 +55,8 @@ void EnemyRace_Manager::Start() {
 
 void EnemyRace_Manager::SetSpeed() {
   if (!gm || !Rc_Controller) return;
-  EngineTier tier = EngineTierForLevel(gm->raceTruckLinks().currentlevel);
-  if (tier.torque >= 0) Rc_Controller->engineTorque = Tier(torqueSpeed, tier.torque, "torqueSpeed");
-  if (tier.speed >= 0) Rc_Controller->maxspeed = Tier(topspeed, tier.speed, "topspeed");
-}
-
-float EnemyRace_Manager::Tier(const std::vector<float>& values, int index, const char* field) const {
-  if (index < static_cast<int>(values.size())) return values[index];
-  Log("EnemyRace_Manager '" + gameObject().name() + "': " + field + " has no entry " + std::to_string(index) +
-      "; using the last one");
-  return values.empty() ? 0.0f : values.back();
+  ApplyEngineTier(*Rc_Controller, EngineTierForLevel(gm->raceTruckLinks().currentlevel), torqueSpeed, topspeed,
+                  "EnemyRace_Manager '" + gameObject().name() + "'");
 }
 
 void EnemyRace_Manager::OnTriggerEnter(Collider& other) {

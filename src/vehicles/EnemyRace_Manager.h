@@ -28,17 +28,22 @@ struct EngineTier {
   int speed = -1;
 };
 EngineTier EngineTierForLevel(int level);
+// Sets the controller's torque and top speed from the tier's entries of the
+// two arrays; an entry the truck lacks (a design error of the vehicle) logs
+// one line naming `owner` and uses the last entry.
+void ApplyEngineTier(VehicleController& controller, EngineTier tier, const std::vector<float>& torques,
+                     const std::vector<float>& speeds, const std::string& owner);
 
 class EnemyRace_Manager final : public Component {
  public:
-  Ref<TextMesh> enemyUIname;         // floating name label (shown by the level manager)
-  std::string enemyName;             // driver name in the results
-  Ref<Rigidbody> Rb;                 // set by the level set-up
-  Ref<CarPositioning> carPos;        // taken from this object on start
-  std::vector<float> torqueSpeed;    // N·m, at least 4 tiers
-  std::vector<float> topspeed;       // km/h, at least 2 tiers
+  Ref<TextMesh> enemyUIname;       // floating name label (shown by the level manager)
+  std::string enemyName;           // driver name in the results
+  Ref<Rigidbody> Rb;               // set by the level set-up
+  Ref<CarPositioning> carPos;      // taken from this object on start
+  std::vector<float> torqueSpeed;  // N·m, at least 4 tiers
+  std::vector<float> topspeed;     // km/h, at least 2 tiers
   int lap = 1;
-  RaceLevelManager* gm = nullptr;    // set by the level set-up
+  RaceLevelManager* gm = nullptr;        // set by the level set-up
   Ref<VehicleController> Rc_Controller;  // set by the level set-up
   Ref<GameObject> watersplash;
   std::vector<GameObject*> enemyposSystem;  // this truck's position markers, set by the level set-up
@@ -54,8 +59,6 @@ class EnemyRace_Manager final : public Component {
   void FreezeEnemypos();
 
  private:
-  // values[index], or a logged fallback for a design error in the truck's arrays.
-  float Tier(const std::vector<float>& values, int index, const char* field) const;
   void HidePositionLabel();
   void ReportFinish();
 };

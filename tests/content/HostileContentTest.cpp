@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -86,9 +87,17 @@ TEST(HostileLevel, MistypedCoordinatesHugeCountsAndRoutesAreRejectedBeforeAnyHea
       {"200,000 props",
        [](json& j) {
          j["track"]["props"] = json::array();
-         for (int i = 0; i < 200000; ++i) j["track"]["props"].push_back({{"kind", "rock"}, {"distance", 10}, {"offset", 5}});
+         for (int i = 0; i < 200000; ++i)
+           j["track"]["props"].push_back({{"kind", "rock"}, {"distance", 10}, {"offset", 5}});
        },
        "track.props:", "has 200000 entries (at most 5000)"},
+      {"12 opponents",
+       [](json& j) {
+         j["opponents"] = json::array(
+             {{{"spawn", {{"distance", 1}, {"offset", 0}}}, {"lineOffset", 0}, {"firstWaypoint", 1}}});
+         while (j["opponents"].size() < 12) j["opponents"].push_back(j["opponents"][0]);
+       },
+       "opponents:", "has 12 entries (at most 8)"},
       {"a route zigzagging 80 km",
        [](json& j) {
          json points = json::array();
@@ -103,8 +112,8 @@ TEST(HostileLevel, MistypedCoordinatesHugeCountsAndRoutesAreRejectedBeforeAnyHea
     const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> errors = CheckLevelJson(level, 5);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_TRUE(HasError(errors, std::string("data/levels/level_05.json: ") + c.field, c.fragment))
-        << c.what << ":\n" << Joined(errors);
+    EXPECT_TRUE(HasError(errors, std::string("data/levels/level_05.json: ") + c.field, c.fragment)) << c.what << ":\n"
+                                                                                                    << Joined(errors);
     EXPECT_LT(seconds, 1.0) << c.what;
   }
 }
@@ -130,7 +139,7 @@ Overlap EveryPairOverlap(const Route& route, double clearance) {
 TEST(HostileLevel, OverlapGridFindsWhatAScanOfEveryPairFinds) {
   std::vector<ControlPoint> eight, spiral, apart;
   for (int i = 0; i < 24; ++i) {
-    const double t = i * 2 * M_PI / 24;
+    const double t = i * 2 * std::numbers::pi / 24;
     eight.push_back({300 * std::sin(t), 150 * std::sin(2 * t), 0});
     spiral.push_back({(100 + 6.0 * i) * std::cos(t * 1.5), (100 + 6.0 * i) * std::sin(t * 1.5), 0});
     apart.push_back({400 * std::cos(t), 400 * std::sin(t), 0});
@@ -138,7 +147,9 @@ TEST(HostileLevel, OverlapGridFindsWhatAScanOfEveryPairFinds) {
   const struct {
     const char* what;
     Route route;
-  } cases[] = {{"figure of eight", Route(eight, true)}, {"tight spiral", Route(spiral, false)}, {"circle", Route(apart, true)}};
+  } cases[] = {{"figure of eight", Route(eight, true)},
+               {"tight spiral", Route(spiral, false)},
+               {"circle", Route(apart, true)}};
   for (const auto& c : cases) {
     const Overlap grid = FindSelfOverlap(c.route, 22), scan = EveryPairOverlap(c.route, 22);
     EXPECT_EQ(grid.found, scan.found) << c.what;
