@@ -1,8 +1,10 @@
 #include "vehicles/TruckModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <tuple>
 #include <map>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "vehicles/BodyMud.h"
 #include "vehicles/TandemAxle.h"
+#include "vehicles/TruckLamps.h"
 #include "vehicles/TruckModelKit.h"
 
 namespace tf {
@@ -208,9 +211,9 @@ void AddHood(ModelKit& k, const Frame& f, float zBack, float yHood) {
                   {zBack, f.yTop, yHood, hw, hw - 0.06f, 0.1f}});
 }
 
-// The livery along the flanks: variant 0 a stripe at yStripe, variant 1 a two-tone lower body.
-void AddFlankLivery(ModelKit& k, const Frame& f, int variant, float zFrom, float zTo, float yStripe) {
-  float x = f.W * 0.5f - 0.055f, length = zFrom - zTo, zMid = (zFrom + zTo) * 0.5f;
+// The livery along flanks at halfWidth: variant 0 a stripe at yStripe, variant 1 a two-tone lower body.
+void AddFlankLivery(ModelKit& k, const Frame& f, int variant, float zFrom, float zTo, float yStripe, float halfWidth) {
+  float x = halfWidth + 0.005f, length = zFrom - zTo, zMid = (zFrom + zTo) * 0.5f;
   for (float side : {-1.0f, 1.0f}) {
     if (variant == 0)
       k.Box(kLivery, {0.05f, 0.11f, length}, {side * x, yStripe, zMid});
@@ -253,7 +256,7 @@ void BuildPickup(ModelKit& k, const Frame& f, bool monster, int variant) {
   float yHood = f.yTop + 0.45f;
   AddHood(k, f, cabFront, yHood);
   AddCab(k, f.W - 0.1f, cabFront, cabBack, f.yTop, 1.15f, 0.5f);
-  AddFlankLivery(k, f, variant, f.front() - 0.35f, f.back() + 0.05f, yHood - 0.16f);
+  AddFlankLivery(k, f, variant, f.front() - 0.35f, f.back() + 0.05f, yHood - 0.16f, f.W * 0.5f - 0.06f);
   if (variant == 0) AddHoodStripes(k, f, cabFront, yHood);
   float yRoof = f.yTop + 1.15f;
   if (crew) {
@@ -299,7 +302,7 @@ void BuildVan(ModelKit& k, const Frame& f, int variant) {
   float yHood = f.yTop + 0.4f;
   AddHood(k, f, cabFront, yHood);
   AddCab(k, f.W - 0.1f, cabFront, f.back() + 0.02f, f.yTop, 1.3f, 0.55f);
-  AddFlankLivery(k, f, variant, f.front() - 0.35f, f.back() + 0.05f, yHood - 0.14f);
+  AddFlankLivery(k, f, variant, f.front() - 0.35f, f.back() + 0.05f, yHood - 0.14f, f.W * 0.5f - 0.06f);
   if (variant == 0) AddHoodStripes(k, f, cabFront, yHood);
   float yRoof = f.yTop + 1.3f;
   // Roof rack with the light bar at its front.
@@ -324,7 +327,7 @@ void BuildVan(ModelKit& k, const Frame& f, int variant) {
 void BuildHauler(ModelKit& k, const Frame& f, float zRearmost, int variant) {
   float cabBack = f.front() - 1.85f;
   AddCab(k, f.W, f.front() - 0.05f, cabBack, f.yTop - 0.1f, 1.75f, 0.25f);
-  AddFlankLivery(k, f, variant, f.front() - 0.1f, cabBack + 0.05f, f.yTop + 0.45f);
+  AddFlankLivery(k, f, variant, f.front() - 0.1f, cabBack + 0.05f, f.yTop + 0.45f, f.W * 0.5f);
   float yRoof = f.yTop + 1.65f;
   AddLightBar(k, yRoof + 0.05f, f.front() - 0.4f, 1.6f);
   k.Box(kTrim, {f.W - 0.3f, 0.25f, 0.9f}, {0, yRoof + 0.12f, cabBack + 0.6f}, {-8, 0, 0});  // wind deflector
@@ -435,6 +438,99 @@ std::shared_ptr<Mesh> BodyMesh(const std::string& style, int variant, const Fram
   return body;
 }
 
+// Light the lamps throw after dark, drawn additively: sub-mesh 0 the headlamps'
+// beams and the pool on the road ahead, sub-mesh 1 the tail lamps' red glow.
+// Vertex alpha fades each out with distance.
+class GlowWriter {
+ public:
+  explicit GlowWriter(Mesh& mesh) : mesh_(mesh) {}
+  void Quad(std::array<glm::vec3, 4> corners, std::array<float, 4> alpha) {
+    auto base = static_cast<std::uint32_t>(mesh_.vertices().size());
+    for (int i = 0; i < 4; ++i) {
+      Vertex v;
+      v.position = corners[i];
+      v.color = {1, 1, 1, alpha[i]};
+      mesh_.vertices().push_back(v);
+    }
+    mesh_.AddTriangle(base, base + 1, base + 2);
+    mesh_.AddTriangle(base, base + 2, base + 3);
+  }
+  // Rows of {z, half width, alpha} across the road at `ground`, fading out to both edges.
+  void Pool(float ground, std::initializer_list<std::array<float, 3>> rows) {
+    const std::array<float, 3>* last = nullptr;
+    for (const auto& row : rows) {
+      if (last) {
+        const auto &a = *last, &b = row;
+        for (float side : {-1.0f, 1.0f})
+          Quad({glm::vec3(0, ground, a[0]), glm::vec3(side * a[1], ground, a[0]), glm::vec3(side * b[1], ground, b[0]),
+                glm::vec3(0, ground, b[0])},
+               {a[2], 0, 0, b[2]});
+      }
+      last = &row;
+    }
+  }
+  // A round glow facing along z, brightest at its centre.
+  void Halo(glm::vec3 centre, float radius, float alpha) {
+    constexpr int kSides = 8;
+    for (int i = 0; i < kSides; ++i) {
+      float a0 = glm::two_pi<float>() * static_cast<float>(i) / kSides, a1 = a0 + glm::two_pi<float>() / kSides;
+      glm::vec3 p0 = centre + radius * glm::vec3(std::cos(a0), std::sin(a0), 0);
+      glm::vec3 p1 = centre + radius * glm::vec3(std::cos(a1), std::sin(a1), 0);
+      Quad({centre, p0, p1, centre}, {alpha, 0, 0, alpha});
+    }
+  }
+
+ private:
+  Mesh& mesh_;
+};
+
+std::shared_ptr<Mesh> LampGlowMesh(const Frame& f) {
+  auto mesh = std::make_shared<Mesh>("LampGlow");
+  GlowWriter out(*mesh);
+  const float ground = f.yW - f.r + 0.05f, yLamp = f.yTop + 0.25f, zNose = f.front() + 0.1f;
+  mesh->BeginSubMesh();
+  // The pool on the road: bright by the bumper, gone 18 m out.
+  out.Pool(ground, {{zNose + 0.4f, 0.9f, 0.35f}, {zNose + 6, 2.4f, 0.28f}, {zNose + 18, 4.5f, 0}});
+  // A faint open cone from each lamp, for the haze the beams light.
+  for (float x : {-0.72f, 0.72f}) {
+    glm::vec3 lamp(x, yLamp, zNose);
+    const float zFar = zNose + 12, spread = 1.7f;
+    glm::vec3 far[4] = {{x - spread, ground, zFar}, {x + spread, ground, zFar}, {x + spread, yLamp + 1.0f, zFar},
+                        {x - spread, yLamp + 1.0f, zFar}};
+    for (int i = 0; i < 4; ++i) {
+      glm::vec3 a = far[i], b = far[(i + 1) % 4];
+      glm::vec3 nearA = lamp + (a - lamp) * 0.02f, nearB = lamp + (b - lamp) * 0.02f;
+      out.Quad({nearA, nearB, b, a}, {0.16f, 0.16f, 0, 0});
+    }
+  }
+  mesh->BeginSubMesh();
+  float halfW = f.W * 0.5f, zTail = f.back() - 0.08f;
+  for (float x : {-halfW + 0.2f, halfW - 0.2f}) out.Halo({x, yLamp, zTail}, 0.4f, 0.5f);
+  out.Pool(ground, {{zTail, halfW, 0.16f}, {zTail - 3, halfW + 0.6f, 0}});
+  mesh->MarkChanged();
+  return mesh;
+}
+
+std::shared_ptr<Material> GlowMaterial(const char* name, glm::vec4 colour) {
+  auto m = std::make_shared<Material>(name, ShaderKind::Unlit);
+  m->SetColor(colour);
+  m->SetBlend(BlendMode::Additive);
+  m->SetDoubleSided(true);
+  return m;
+}
+
+// The lamps' glow under the truck, hidden until TruckLamps finds it dark.
+void AddLampGlow(GameObject& truck, const Frame& f) {
+  static const auto head = GlowMaterial("HeadlampGlow", {1.0f, 0.88f, 0.62f, 1});
+  static const auto tail = GlowMaterial("TailLampGlow", {1.0f, 0.08f, 0.04f, 1});
+  GameObject* glow = GameObject::Create("LampGlow", &truck.transform());
+  auto* renderer = glow->AddComponent<MeshRenderer>(LampGlowMesh(f), std::shared_ptr<Material>());
+  renderer->SetSharedMaterials({head, tail});
+  renderer->castShadows = false;
+  glow->SetActive(false);
+  truck.AddComponent<TruckLamps>()->glow = glow;
+}
+
 struct SharedMaterials {
   std::shared_ptr<Material> steel = Plain("TruckSteel", {0.2f, 0.2f, 0.22f, 1}, 0.45f);
   std::shared_ptr<Material> glass = Plain("TruckGlass", {0.14f, 0.22f, 0.3f, 1}, 0.95f);
@@ -539,6 +635,7 @@ void AddTruckModel(GameObject& truck, const std::string& style, int variant, con
       ->SetSharedMaterials({paint.body, trim, shared.steel, shared.glass, shared.lamp, shared.tailLamp, paint.tyre,
                            ColourMaterial(LiveryColour(paint)), paint.body});
   truck.AddComponent<BodyMud>();
+  AddLampGlow(truck, f);
 
   for (GameObject* wheel : wheelObjects) {
     GameObject* tyre = GameObject::Create("Tyre", &wheel->transform());

@@ -15,6 +15,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/AIDriver.h"
@@ -227,6 +229,22 @@ TEST_F(TruckTemplatesTest, DrivingOnDirtMuddiesTheLowerBody) {
   EXPECT_LT(glm::distance(muddy, dirt), glm::distance(paint, dirt) * 0.97f);
   EXPECT_EQ(glm::vec3(TruckMaterials::Body(Lineup::Race, 0, paint)->color()), paint);
   truck->GetComponent<PlayerDriver>()->RemoveSource(&input);
+  Destroy(truck);
+}
+
+// The lamps' glow (beams, the pool on the road, red tail glow) shows under a night's dim sun only.
+TEST_F(TruckTemplatesTest, TheLampsGlowAtNightOnly) {
+  auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+  RenderSettings::sun = sun;
+  GameObject* truck = Instantiate(templates.enemyRaceCars[0]);
+  GameObject& glow = truck->transform().Find("LampGlow")->gameObject();
+  for (auto [intensity, lit] : {std::pair{0.25f, true}, {0.8f, false}, {0.2f, true}}) {
+    sun->intensity = intensity;
+    engine.RunFrame(0.02f);
+    EXPECT_EQ(glow.activeSelf(), lit) << intensity;
+  }
+  EXPECT_EQ(glow.layer(), truck->layer());
+  RenderSettings::sun = nullptr;
   Destroy(truck);
 }
 
