@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <tuple>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,9 +24,9 @@ namespace tf {
 namespace {
 
 constexpr float kGravity = 9.81f;
-constexpr float kRestSag = 0.35f;      // of the suspension travel, at rest
-constexpr float kDamping = 0.35f;      // of critical
-constexpr float kTandemSpacing = 1.3f; // m between the two rear axles of a six-wheeler
+constexpr float kRestSag = 0.35f;       // of the suspension travel, at rest
+constexpr float kDamping = 0.35f;       // of critical
+constexpr float kTandemSpacing = 1.3f;  // m between the two rear axles of a six-wheeler
 
 // Dimensions the body styles need; everything else comes from the data.
 struct Style {
@@ -62,12 +62,22 @@ std::shared_ptr<Mesh> TyreMesh(float r) {
   if (cached) return cached;
   float w = 0.9f * r;  // tread width
   float h = w * 0.5f;
-  auto carcass = MeshBuilder::Lathe({{0.55f * r, -h}, {0.8f * r, -h}, {0.93f * r, -h * 0.9f}, {r * 0.97f, -h * 0.6f},
-                                     {r * 0.97f, h * 0.6f}, {0.93f * r, h * 0.9f}, {0.8f * r, h}, {0.55f * r, h}},
+  auto carcass = MeshBuilder::Lathe({{0.55f * r, -h},
+                                     {0.8f * r, -h},
+                                     {0.93f * r, -h * 0.9f},
+                                     {r * 0.97f, -h * 0.6f},
+                                     {r * 0.97f, h * 0.6f},
+                                     {0.93f * r, h * 0.9f},
+                                     {0.8f * r, h},
+                                     {0.55f * r, h}},
                                     18);
   auto knob = MeshBuilder::Box({1, 1, 1});
-  auto rim = MeshBuilder::Lathe({{0.0f, -h * 0.8f}, {0.58f * r, -h * 0.8f}, {0.6f * r, -h * 0.95f}, {0.6f * r, h * 0.95f},
-                                 {0.58f * r, h * 0.8f}, {0.0f, h * 0.8f}},
+  auto rim = MeshBuilder::Lathe({{0.0f, -h * 0.8f},
+                                 {0.58f * r, -h * 0.8f},
+                                 {0.6f * r, -h * 0.95f},
+                                 {0.6f * r, h * 0.95f},
+                                 {0.58f * r, h * 0.8f},
+                                 {0.0f, h * 0.8f}},
                                 12);
   auto hub = MeshBuilder::Cylinder(0.2f * r, 0.16f * r, w * 1.02f, 8);
   auto tyre = std::make_shared<Mesh>("Tyre");
@@ -163,7 +173,8 @@ void AddFront(ModelKit& k, const Frame& f, float zNose, float yGrille) {
   k.Tube(kSteel, {0.3f, f.yW + 0.12f, zBar}, {0.2f, yGrille + 0.22f, zBar - 0.04f}, 0.035f);
   k.Box(kSteel, {1.2f, 0.06f, 0.7f}, {0, f.yW - 0.12f, f.front() - 0.2f}, {-12, 0, 0});
   k.BevelBox(kTrim, {1.0f, 0.34f, 0.08f}, {0, yGrille, zNose + 0.02f}, 0.03f);
-  for (float y : {yGrille - 0.08f, yGrille + 0.02f, yGrille + 0.12f}) k.Box(kSteel, {0.9f, 0.03f, 0.04f}, {0, y, zNose + 0.07f});
+  for (float y : {yGrille - 0.08f, yGrille + 0.02f, yGrille + 0.12f})
+    k.Box(kSteel, {0.9f, 0.03f, 0.04f}, {0, y, zNose + 0.07f});
   for (float x : {-0.72f, 0.72f}) {
     k.BevelBox(kSteel, {0.34f, 0.3f, 0.08f}, {x, yGrille + 0.02f, zNose + 0.02f}, 0.04f);
     k.Tube(kLamp, {x, yGrille + 0.02f, zNose + 0.04f}, {x, yGrille + 0.02f, zNose + 0.1f}, 0.12f);
@@ -180,7 +191,8 @@ void AddTail(ModelKit& k, const Frame& f, float yLamps, float zRearAxle) {
   k.BevelBox(kSteel, {f.W - 0.1f, 0.2f, 0.24f}, {0, f.yW + 0.05f, f.back() - 0.02f}, 0.06f);
   for (float x : {-f.track * 0.5f, f.track * 0.5f})  // mud flaps
     k.Box(kSteel, {f.tyreW * 0.9f, 0.42f, 0.04f}, {x, f.yW - 0.02f, zRearAxle - f.r - 0.12f});
-  k.Tube(kSteel, {halfW - 0.45f, f.yW - 0.02f, f.back() + 0.6f}, {halfW - 0.45f, f.yW - 0.02f, f.back() - 0.12f}, 0.055f);
+  k.Tube(kSteel, {halfW - 0.45f, f.yW - 0.02f, f.back() + 0.6f}, {halfW - 0.45f, f.yW - 0.02f, f.back() - 0.12f},
+         0.055f);
 }
 
 // Lower panels, a raked glass greenhouse drawn in at the top, the pillars and a roof.
@@ -230,7 +242,8 @@ void AddTailBand(ModelKit& k, const Frame& f, float y) {
 // Twin racing stripes over a hood whose top is at yHood by the cab.
 void AddHoodStripes(ModelKit& k, const Frame& f, float zCab, float yHood) {
   float zFrom = f.front() - 0.35f;
-  for (float x : {-0.22f, 0.22f}) k.Box(kLivery, {0.2f, 0.04f, zFrom - zCab}, {x, yHood - 0.01f, (zFrom + zCab) * 0.5f});
+  for (float x : {-0.22f, 0.22f})
+    k.Box(kLivery, {0.2f, 0.04f, zFrom - zCab}, {x, yHood - 0.01f, (zFrom + zCab) * 0.5f});
 }
 
 // A bar of four spot lamps facing forward.
@@ -272,11 +285,13 @@ void BuildPickup(ModelKit& k, const Frame& f, bool monster, int variant) {
   k.Span(kSteel, {-hw, f.yTop - 0.02f, f.back() + 0.05f}, {hw, f.yTop + 0.06f, cabBack});
   float bedLength = cabBack - f.back() - 0.05f;
   for (float side : {-1.0f, 1.0f})
-    k.BevelBox(kPaint, {0.1f, 0.5f, bedLength}, {side * (hw - 0.05f), f.yTop + 0.25f, cabBack - bedLength * 0.5f}, 0.03f);
+    k.BevelBox(kPaint, {0.1f, 0.5f, bedLength}, {side * (hw - 0.05f), f.yTop + 0.25f, cabBack - bedLength * 0.5f},
+               0.03f);
   k.BevelBox(kPaint, {2 * hw, 0.5f, 0.1f}, {0, f.yTop + 0.25f, f.back() + 0.05f}, 0.03f);  // tailgate
   float zBar = cabBack - 0.25f;
   if (!crew) {
-    for (float x : {-hw + 0.1f, hw - 0.1f}) k.Tube(kSteel, {x, f.yTop + 0.45f, zBar}, {x * 0.9f, yRoof + 0.15f, zBar}, 0.05f);
+    for (float x : {-hw + 0.1f, hw - 0.1f})
+      k.Tube(kSteel, {x, f.yTop + 0.45f, zBar}, {x * 0.9f, yRoof + 0.15f, zBar}, 0.05f);
     k.Tube(kSteel, {-hw * 0.9f, yRoof + 0.15f, zBar}, {hw * 0.9f, yRoof + 0.15f, zBar}, 0.05f);
     AddLightBar(k, yRoof + 0.2f, zBar, 1.4f);
   }
@@ -291,9 +306,11 @@ void BuildPickup(ModelKit& k, const Frame& f, bool monster, int variant) {
   for (float z : {f.zF, f.zR})
     for (float side : {-1.0f, 1.0f}) {
       k.Tube(kTrim, {side * 0.45f, f.yTop + 0.1f, z + 0.2f}, {side * (f.track * 0.5f - 0.35f), f.yW, z}, 0.07f);
-      k.Box(kTrim, {0.3f, f.yTop - f.yW, 0.3f}, {side * 0.51f, (f.yTop + f.yW) * 0.5f, z + (z > 0 ? -f.r : f.r) - 0.2f});
+      k.Box(kTrim, {0.3f, f.yTop - f.yW, 0.3f},
+            {side * 0.51f, (f.yTop + f.yW) * 0.5f, z + (z > 0 ? -f.r : f.r) - 0.2f});
     }
-  for (float x : {-hw + 0.2f, hw - 0.2f}) k.Tube(kSteel, {x, f.yTop + 0.3f, cabBack - 0.12f}, {x, yRoof + 0.7f, cabBack - 0.12f}, 0.07f);
+  for (float x : {-hw + 0.2f, hw - 0.2f})
+    k.Tube(kSteel, {x, f.yTop + 0.3f, cabBack - 0.12f}, {x, yRoof + 0.7f, cabBack - 0.12f}, 0.07f);
 }
 
 // variant 1: ladder rack with jerry cans and a snorkel instead of the roof box.
@@ -307,17 +324,22 @@ void BuildVan(ModelKit& k, const Frame& f, int variant) {
   float yRoof = f.yTop + 1.3f;
   // Roof rack with the light bar at its front.
   float hw = f.W * 0.5f - 0.2f;
-  for (float x : {-hw, hw}) k.Tube(kSteel, {x, yRoof + 0.12f, f.back() + 0.4f}, {x, yRoof + 0.12f, cabFront - 0.2f}, 0.04f);
-  for (float z = f.back() + 0.5f; z < cabFront - 0.2f; z += 0.6f) k.Tube(kSteel, {-hw, yRoof + 0.1f, z}, {hw, yRoof + 0.1f, z}, 0.03f);
+  for (float x : {-hw, hw})
+    k.Tube(kSteel, {x, yRoof + 0.12f, f.back() + 0.4f}, {x, yRoof + 0.12f, cabFront - 0.2f}, 0.04f);
+  for (float z = f.back() + 0.5f; z < cabFront - 0.2f; z += 0.6f)
+    k.Tube(kSteel, {-hw, yRoof + 0.1f, z}, {hw, yRoof + 0.1f, z}, 0.03f);
   if (variant == 1) {
-    for (float z : {f.back() + 0.7f, f.back() + 1.1f}) k.Box(kTrim, {0.5f, 0.35f, 0.22f}, {0, yRoof + 0.3f, z});  // jerry cans
-    k.Tube(kTrim, {f.W * 0.5f - 0.03f, f.yTop + 0.3f, cabFront + 0.2f}, {f.W * 0.5f - 0.11f, yRoof + 0.1f, cabFront - 0.5f}, 0.06f);
+    for (float z : {f.back() + 0.7f, f.back() + 1.1f})
+      k.Box(kTrim, {0.5f, 0.35f, 0.22f}, {0, yRoof + 0.3f, z});  // jerry cans
+    k.Tube(kTrim, {f.W * 0.5f - 0.03f, f.yTop + 0.3f, cabFront + 0.2f},
+           {f.W * 0.5f - 0.11f, yRoof + 0.1f, cabFront - 0.5f}, 0.06f);
   } else {
     k.Box(kTrim, {1.2f, 0.18f, 1.1f}, {0, yRoof + 0.2f, f.back() + 1.3f});  // roof box
   }
   AddLightBar(k, yRoof + 0.12f, cabFront - 0.3f, 1.5f);
   AddSpare(k, f.r, Pose({0.35f, f.yTop + 0.55f, f.back() - 0.25f}, {90, 0, 0}));
-  for (float x : {-0.75f, -0.45f}) k.Tube(kSteel, {x, f.yTop, f.back() - 0.06f}, {x, yRoof, f.back() - 0.06f}, 0.025f);  // ladder
+  for (float x : {-0.75f, -0.45f})
+    k.Tube(kSteel, {x, f.yTop, f.back() - 0.06f}, {x, yRoof, f.back() - 0.06f}, 0.025f);  // ladder
   AddFront(k, f, f.front() - 0.1f, f.yTop + 0.2f);
   AddTail(k, f, f.yTop + 0.25f, f.zR);
   AddTailBand(k, f, f.yTop + 0.25f);
@@ -345,12 +367,14 @@ void BuildHauler(ModelKit& k, const Frame& f, float zRearmost, int variant) {
     k.Box(kPaint, {0.7f, 0.55f, 0.7f}, {0.55f, f.yTop + 0.4f, f.back() + 0.6f});
   } else {
     k.Span(kTrim, {-f.W * 0.5f, f.yTop, f.back()}, {f.W * 0.5f, f.yTop + 1.45f, zBox});
-    for (float z = f.back() + 0.3f; z < zBox; z += 0.7f) k.Box(kSteel, {f.W + 0.04f, 1.45f, 0.06f}, {0, f.yTop + 0.725f, z});
+    for (float z = f.back() + 0.3f; z < zBox; z += 0.7f)
+      k.Box(kSteel, {f.W + 0.04f, 1.45f, 0.06f}, {0, f.yTop + 0.725f, z});
     AddSpare(k, f.r, Pose({0, f.yTop + 0.75f, f.back() - 0.3f}, {90, 0, 0}));
   }
   // Fuel tanks between the axles.
   for (float side : {-1.0f, 1.0f})
-    k.Tube(kSteel, {side * (f.W * 0.5f - 0.3f), f.yW + 0.1f, cabBack - 0.2f}, {side * (f.W * 0.5f - 0.3f), f.yW + 0.1f, cabBack - 1.0f}, 0.26f);
+    k.Tube(kSteel, {side * (f.W * 0.5f - 0.3f), f.yW + 0.1f, cabBack - 0.2f},
+           {side * (f.W * 0.5f - 0.3f), f.yW + 0.1f, cabBack - 1.0f}, 0.26f);
   AddFront(k, f, f.front() - 0.05f, f.yTop + 0.35f);
   AddTail(k, f, f.yTop + 0.2f, zRearmost);
 }
@@ -388,7 +412,8 @@ void BuildBuggy(ModelKit& k, const Frame& f) {
   }
   // Engine and exhausts at the back, the spare standing behind the cage.
   k.Span(kSteel, {-0.55f, f.yW + 0.3f, f.back() + 0.35f}, {0.55f, f.yW + 0.85f, zB - 0.1f});
-  for (float x : {-0.3f, 0.3f}) k.Tube(kSteel, {x, f.yW + 0.6f, f.back() + 0.5f}, {x, f.yW + 0.75f, f.back() - 0.05f}, 0.06f);
+  for (float x : {-0.3f, 0.3f})
+    k.Tube(kSteel, {x, f.yW + 0.6f, f.back() + 0.5f}, {x, f.yW + 0.75f, f.back() - 0.05f}, 0.06f);
   AddSpare(k, f.r, Pose({0, f.yW + 1.15f, zB - 0.35f}, {70, 0, 0}));
   // Struts carrying the fenders out over the wheels.
   float flareX = f.track * 0.5f + f.tyreW * 0.5f - 0.14f;
@@ -430,10 +455,14 @@ std::shared_ptr<Mesh> BodyMesh(const std::string& style, int variant, const Fram
   if (body) return body;
   ModelKit k;
   AddUnderbody(k, f, axles);
-  if (style == "van") BuildVan(k, f, variant);
-  else if (style == "hauler") BuildHauler(k, f, axles.back(), variant);
-  else if (style == "buggy") BuildBuggy(k, f);
-  else BuildPickup(k, f, style == "monster", variant);
+  if (style == "van")
+    BuildVan(k, f, variant);
+  else if (style == "hauler")
+    BuildHauler(k, f, axles.back(), variant);
+  else if (style == "buggy")
+    BuildBuggy(k, f);
+  else
+    BuildPickup(k, f, style == "monster", variant);
   body = k.Bake();
   return body;
 }
@@ -495,7 +524,9 @@ std::shared_ptr<Mesh> LampGlowMesh(const Frame& f) {
   for (float x : {-0.72f, 0.72f}) {
     glm::vec3 lamp(x, yLamp, zNose);
     const float zFar = zNose + 12, spread = 1.7f;
-    glm::vec3 far[4] = {{x - spread, ground, zFar}, {x + spread, ground, zFar}, {x + spread, yLamp + 1.0f, zFar},
+    glm::vec3 far[4] = {{x - spread, ground, zFar},
+                        {x + spread, ground, zFar},
+                        {x + spread, yLamp + 1.0f, zFar},
                         {x - spread, yLamp + 1.0f, zFar}};
     for (int i = 0; i < 4; ++i) {
       glm::vec3 a = far[i], b = far[(i + 1) % 4];
@@ -608,8 +639,8 @@ void AddTandemAxle(GameObject& truck, const VehicleTuning& tuning) {
   float hang = (1 - kRestSag) * tuning.chassis.suspensionTravel;
   for (bool left : {true, false}) {
     GameObject* visual = GameObject::Create(left ? "WheelML" : "WheelMR", &truck.transform());
-    visual->transform().SetLocalPosition({left ? -tuning.trackWidth * 0.5f : tuning.trackWidth * 0.5f,
-                                          tuning.mountHeight - hang, z});
+    visual->transform().SetLocalPosition(
+        {left ? -tuning.trackWidth * 0.5f : tuning.trackWidth * 0.5f, tuning.mountHeight - hang, z});
     tandem->wheels.push_back({visual, left});
   }
 }
@@ -633,7 +664,7 @@ void AddTruckModel(GameObject& truck, const std::string& style, int variant, con
   GameObject* body = GameObject::Create("Body", &truck.transform());
   body->AddComponent<MeshRenderer>(BodyMesh(style, variant, f, axles), std::shared_ptr<Material>())
       ->SetSharedMaterials({paint.body, trim, shared.steel, shared.glass, shared.lamp, shared.tailLamp, paint.tyre,
-                           ColourMaterial(LiveryColour(paint)), paint.body});
+                            ColourMaterial(LiveryColour(paint)), paint.body});
   truck.AddComponent<BodyMud>();
   AddLampGlow(truck, f);
 

@@ -6,9 +6,9 @@
 // Run under a display (Xvfb with software GL will do):
 //   xvfb-run -a -s "-screen 0 1280x720x24" truck_portraits docs/trucks data [combat]
 #include <cstdio>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,10 +22,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/Light.h"
-#include "platform/render/QualitySettings.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SkyPresets.h"
@@ -44,7 +44,9 @@ struct Angle {
   glm::vec3 offset;  // of the camera from the truck's centre
 };
 // Front three-quarter; from behind and above, as the chase camera sees it; the left side.
-constexpr Angle kAngles[] = {{"front", {5.6f, 2.2f, 6.4f}}, {"chase", {-1.6f, 2.6f, -8.2f}}, {"side", {-8.4f, 1.0f, 0.4f}}};
+constexpr Angle kAngles[] = {{"front", {5.6f, 2.2f, 6.4f}},
+                             {"chase", {-1.6f, 2.6f, -8.2f}},
+                             {"side", {-8.4f, 1.0f, 0.4f}}};
 
 void BuildStage() {
   RenderSettings::Reset();
@@ -110,9 +112,10 @@ bool WriteSheet(const std::vector<std::string>& pictures, const std::string& pat
         for (int c = 0; c < 4; ++c) {
           int sum = 0;
           for (int d = 0; d < kShrink * kShrink; ++d)
-            sum += images[i][((static_cast<size_t>(y) * kShrink + d / kShrink) * w + x * kShrink + d % kShrink) * 4 + c];
-          sheet[((static_cast<size_t>(oy + y)) * tw * columns + ox + x) * 4 + c] =
-              static_cast<std::uint8_t>(sum / (kShrink * kShrink));
+            sum +=
+                images[i][((static_cast<size_t>(y) * kShrink + d / kShrink) * w + x * kShrink + d % kShrink) * 4 + c];
+          sheet[((static_cast<size_t>(oy + y)) * tw * columns + ox + x) * 4 + c] = static_cast<std::uint8_t>(
+              sum / (kShrink * kShrink));
         }
   }
   std::string error;

@@ -13,12 +13,12 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/Light.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/PlayerDriver.h"
 #include "platform/vehicle/VehicleController.h"
@@ -27,16 +27,16 @@
 #include "platform/vehicle/WaypointContainer.h"
 #include "scenes/TruckTemplates.h"
 #include "tracking/CarPositioning.h"
+#include "vehicles/BodyMud.h"
 #include "vehicles/EnemyManager.h"
 #include "vehicles/EnemyRace_Manager.h"
 #include "vehicles/EngineSound.h"
 #include "vehicles/PlayerManager.h"
 #include "vehicles/PlayerRace_Manager.h"
 #include "vehicles/SkidMarks.h"
-#include "vehicles/BodyMud.h"
+#include "vehicles/TruckMaterials.h"
 #include "vehicles/TruckModelKit.h"
 #include "vehicles/WheelDust.h"
-#include "vehicles/TruckMaterials.h"
 
 namespace tf {
 namespace {
@@ -168,7 +168,8 @@ std::size_t TrianglesOf(GameObject& truck) {
   for (MeshRenderer* r : truck.GetComponentsInChildren<MeshRenderer>(true)) {
     bool weapon = false;
     for (Transform* t = &r->transform(); t && t != &truck.transform(); t = t->parent())
-      weapon = weapon || t->gameObject().name().find("Mount") != std::string::npos || t->gameObject().name() == "Weapons";
+      weapon = weapon || t->gameObject().name().find("Mount") != std::string::npos ||
+               t->gameObject().name() == "Weapons";
     if (!weapon && r->mesh()) triangles += r->mesh()->triangleCount();
   }
   return triangles;
@@ -178,8 +179,10 @@ std::size_t TrianglesOf(GameObject& truck) {
 // wheel under each wheel object, and stays within the triangle budget.
 TEST_F(TruckTemplatesTest, EveryTruckModelHasItsPartsAndStaysWithinBudget) {
   const std::pair<const char*, std::vector<Template> TruckTemplates::*> lineUps[] = {
-      {"race", &TruckTemplates::raceCars},      {"stunt", &TruckTemplates::stuntCars},
-      {"race opponents", &TruckTemplates::enemyRaceCars}, {"combat", &TruckTemplates::combatCars},
+      {"race", &TruckTemplates::raceCars},
+      {"stunt", &TruckTemplates::stuntCars},
+      {"race opponents", &TruckTemplates::enemyRaceCars},
+      {"combat", &TruckTemplates::combatCars},
       {"combat opponents", &TruckTemplates::EnemiesList}};
   for (const auto& [name, trucks] : lineUps) {
     for (const Template& recipe : templates.*trucks) {
@@ -216,7 +219,9 @@ TEST_F(TruckTemplatesTest, DrivingOnDirtMuddiesTheLowerBody) {
   DrivingInputValues input;
   truck->GetComponent<PlayerDriver>()->AddSource(&input);
   input.values.throttle = 1;
-  auto lowerBody = [&] { return truck->transform().Find("Body")->gameObject().GetComponent<MeshRenderer>()->materialFor(kMud); };
+  auto lowerBody = [&] {
+    return truck->transform().Find("Body")->gameObject().GetComponent<MeshRenderer>()->materialFor(kMud);
+  };
   engine.RunFrame(0.02f);
   const glm::vec3 paint = catalog.race[0].looks.body, dirt = DustColour(Surface::Dirt);
   EXPECT_LT(glm::distance(glm::vec3(lowerBody()->color()), paint), 1e-4f);
