@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
@@ -70,7 +71,7 @@ std::shared_ptr<Mesh> TyreMesh(float r) {
                                      {0.93f * r, h * 0.9f},
                                      {0.8f * r, h},
                                      {0.55f * r, h}},
-                                    18);
+                                    16);
   auto knob = MeshBuilder::Box({1, 1, 1});
   auto rim = MeshBuilder::Lathe({{0.0f, -h * 0.8f},
                                  {0.58f * r, -h * 0.8f},
@@ -79,7 +80,10 @@ std::shared_ptr<Mesh> TyreMesh(float r) {
                                  {0.58f * r, h * 0.8f},
                                  {0.0f, h * 0.8f}},
                                 12);
-  auto hub = MeshBuilder::Cylinder(0.2f * r, 0.16f * r, w * 1.02f, 8);
+  auto hub = MeshBuilder::Cylinder(0.2f * r, 0.16f * r, w * 1.02f, 6);
+  // A bolted beadlock ring on each face, in steel against the trim-coloured rim.
+  auto beadlock = MeshBuilder::Lathe(
+      {{0.57f * r, h * 0.96f}, {0.57f * r, h * 1.04f}, {0.69f * r, h * 1.04f}, {0.69f * r, h * 0.96f}}, 8);
   auto tyre = std::make_shared<Mesh>("Tyre");
   glm::mat4 axleAlongX = glm::rotate(glm::mat4(1), glm::radians(90.0f), glm::vec3(0, 0, 1));
   tyre->Append(*carcass, axleAlongX, 0);
@@ -96,6 +100,8 @@ std::shared_ptr<Mesh> TyreMesh(float r) {
   }
   tyre->Append(*rim, axleAlongX, 1);
   tyre->Append(*hub, axleAlongX, 2);
+  for (float turn : {0.0f, glm::pi<float>()})
+    tyre->Append(*beadlock, axleAlongX * glm::rotate(glm::mat4(1), turn, glm::vec3(1, 0, 0)), 2);
   tyre->MarkChanged();
   cached = tyre;
   return tyre;
