@@ -558,7 +558,7 @@ std::shared_ptr<Material> GlowMaterial(const char* name, glm::vec4 colour) {
 
 // The lamps' glow under the truck, hidden until TruckLamps finds it dark.
 void AddLampGlow(GameObject& truck, const Frame& f) {
-  static const auto head = GlowMaterial("HeadlampGlow", {1.0f, 0.88f, 0.62f, 1});
+  static const auto head = GlowMaterial("HeadlampGlow", {1.0f, 0.95f, 0.82f, 1});
   static const auto tail = GlowMaterial("TailLampGlow", {1.0f, 0.08f, 0.04f, 1});
   GameObject* glow = GameObject::Create("LampGlow", &truck.transform());
   auto* renderer = glow->AddComponent<MeshRenderer>(LampGlowMesh(f), std::shared_ptr<Material>());

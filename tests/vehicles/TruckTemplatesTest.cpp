@@ -18,6 +18,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RainEffect.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/PlayerDriver.h"
@@ -237,17 +238,30 @@ TEST_F(TruckTemplatesTest, DrivingOnDirtMuddiesTheLowerBody) {
   Destroy(truck);
 }
 
-// The lamps' glow (beams, the pool on the road, red tail glow) shows under a night's dim sun only.
-TEST_F(TruckTemplatesTest, TheLampsGlowAtNightOnly) {
+// The lamps' glow (beams, the pool on the road, red tail glow) shows under a
+// night's dim sun and in the rain, not in fair daylight.
+TEST_F(TruckTemplatesTest, TheLampsGlowAtNightAndInTheRain) {
   auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
   RenderSettings::sun = sun;
+  GameObject* rain = GameObject::Create("Rain");
+  rain->AddComponent<RainEffect>();
+  rain->SetActive(false);
   GameObject* truck = Instantiate(templates.enemyRaceCars[0]);
   GameObject& glow = truck->transform().Find("LampGlow")->gameObject();
-  for (auto [intensity, lit] : {std::pair{0.25f, true}, {0.8f, false}, {0.2f, true}}) {
+  for (auto [intensity, raining, lit] :
+       {std::tuple{0.25f, false, true}, {0.8f, false, false}, {0.8f, true, true}, {0.2f, false, true}}) {
     sun->intensity = intensity;
+    rain->SetActive(raining);
     engine.RunFrame(0.02f);
-    EXPECT_EQ(glow.activeSelf(), lit) << intensity;
+    EXPECT_EQ(glow.activeSelf(), lit) << intensity << (raining ? " in the rain" : "");
   }
+  // Fainter in the rain by day than at night.
+  auto alpha = [&] { return glow.GetComponent<MeshRenderer>()->sharedMaterial()->color().a; };
+  const float night = alpha();
+  sun->intensity = 0.8f;
+  rain->SetActive(true);
+  engine.RunFrame(0.02f);
+  EXPECT_LT(alpha(), night * 0.5f);
   EXPECT_EQ(glow.layer(), truck->layer());
   RenderSettings::sun = nullptr;
   Destroy(truck);
