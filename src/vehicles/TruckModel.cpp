@@ -524,8 +524,9 @@ std::shared_ptr<Mesh> LampGlowMesh(const Frame& f) {
   GlowWriter out(*mesh);
   const float ground = f.yW - f.r + 0.05f, yLamp = f.yTop + 0.25f, zNose = f.front() + 0.1f;
   mesh->BeginSubMesh();
-  // The pool on the road: bright by the bumper, gone 18 m out.
-  out.Pool(ground, {{zNose + 0.4f, 0.9f, 0.35f}, {zNose + 6, 2.4f, 0.28f}, {zNose + 18, 4.5f, 0}});
+  // The pool on the road: bright by the bumper, gone 30 m out.
+  out.Pool(ground,
+           {{zNose + 0.4f, 1.1f, 0.55f}, {zNose + 7, 3.2f, 0.45f}, {zNose + 18, 5.5f, 0.22f}, {zNose + 30, 7, 0}});
   // A faint open cone from each lamp, for the haze the beams light.
   for (float x : {-0.72f, 0.72f}) {
     glm::vec3 lamp(x, yLamp, zNose);
