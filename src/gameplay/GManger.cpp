@@ -545,7 +545,11 @@ void GManger::ActiveFinishBtn() {
   ResetTime();
 }
 
-void GManger::missionLose() { Invoke(&GManger::missionFailed, 4.0f); }
+void GManger::missionLose() {
+  // A missile still in flight when a survival stage ends does not undo it.
+  if (stageSurvived_) return;
+  Invoke(&GManger::missionFailed, 4.0f);
+}
 
 void GManger::missionFailed() {
   // The clocks stop with the level: a lost race has no time to show.
@@ -721,20 +725,6 @@ void GManger::nativead() {
 
 void GManger::hidebanner() {
   if (rectangularBanner) rectangularBanner->HideBanner();
-}
-
-// ---------------------------------------------------------------- survival
-
-void GManger::survivalNextLevel() {
-  ++LevelData::survivallevel_counter;
-  enemyDown = 0;
-}
-
-void GManger::CombatLevelFinish() {
-  if (!currentvehicle) return;
-  SetCanControl(currentvehicle, false);
-  StandDownWeapons();
-  for (const Ref<GameObject>& truck : Totalenemy) SetCanControl(truck, false);
 }
 
 // ---------------------------------------------------------------- links for the tracking and trucks

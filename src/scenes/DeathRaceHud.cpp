@@ -59,12 +59,15 @@ void BuildProgressPanels(GameObject& hud, GManger& gm, LapTimeManager& timer) {
   gm.Laps = CreateCaption("Laps", laps->gameObject(), {kCentre, {0, 0}, {200, 50}}, "", 30);
   gm.Laps->gameObject().SetActive(false);
 
-  Image* checks = CreatePanel("checkpoint_pnl", hud, {kTopLeft, {20, 132}, {300, 110}}, kHudPanel);
+  // One row, count left and countdown right, so the health panel below stays clear.
+  Image* checks = CreatePanel("checkpoint_pnl", hud, {kTopLeft, {20, 132}, {360, 66}}, kHudPanel);
   gm.checkpoint_pnl = Hidden(&checks->gameObject());
-  gm.checkpoints = CreateCaption("checkpoints", checks->gameObject(), {kTop, {0, 8}, {280, 40}}, "", 26);
+  gm.checkpoints = CreateCaption("checkpoints", checks->gameObject(), {{0, 0.5f}, {10, 0}, {220, 40}}, "", 24);
+  gm.checkpoints->horizontalAlign = HorizontalAlign::Left;
   gm.checkpoints->gameObject().SetActive(false);
-  timer.checkpointtime = CreateCaption("checkpointtime", checks->gameObject(), {kTop, {0, 50}, {280, 54}}, "", 46,
+  timer.checkpointtime = CreateCaption("checkpointtime", checks->gameObject(), {{1, 0.5f}, {-10, 0}, {130, 56}}, "", 44,
                                        kWarning);
+  timer.checkpointtime->horizontalAlign = HorizontalAlign::Right;
 }
 
 // A label on its own dark pill (the backdrop is drawn first, on the same object).

@@ -222,6 +222,25 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   KeyShortcut::BindBack(*leave);
 }
 
+// After a survived stage: the stage, the time held out, the kills and the pay,
+// with the next (longer) stage or the menu.
+void BuildSurvivalScreen(GameObject& screen, GManger& gm) {
+  GameObject& panel = BuildDialog("survivalScreen", screen, {760, 560}, "race_stage_survived");
+  gm.survivalScreen = Hidden(&panel.transform().parent()->gameObject());
+  BuildRewardRow(panel, 100, "race_stage", "survivalStageTxt", gm.survivalStageTxt, kGold);
+  BuildRewardRow(panel, 160, "race_time_survived", "survivalTimeTxt", gm.survivalTimeTxt, menu_colours::kText);
+  BuildRewardRow(panel, 220, "race_kills", "survivalKillsTxt", gm.survivalKillsTxt, menu_colours::kText);
+  BuildRewardRow(panel, 280, "race_stage_pay", "survivalRewardTxt", gm.survivalRewardTxt, kGold);
+  Button* next = CreateTextButton("NextSurvivalStage", panel, {kBottom, {-150, -40}, {280, 96}}, "race_next_stage",
+                                  kGas, 36);
+  next->onClick.AddListener([&gm] { gm.NextSurvivalStage(); });
+  KeyShortcut::Bind(*next, {Key::Return}, {GamepadButton::A});
+  Button* menu = CreateTextButton("MainMenu", panel, {kBottom, {170, -40}, {240, 96}}, "race_menu",
+                                  menu_colours::kLocked);
+  menu->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
+  KeyShortcut::BindBack(*menu);
+}
+
 void BuildNotices(GameObject& screen, GManger& gm) {
   Image* unlock = CreatePanel("unlock_2Racecar", screen, {kTop, {0, 30}, {680, 110}}, kGas);
   CreateLocalizedCaption("UnlockText", unlock->gameObject(), {kCentre, {0, 0}, {640, 90}}, "race_truck_unlocked", 38);
@@ -337,6 +356,7 @@ void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, cons
   gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1},
                                                          {0.12f, 0.13f, 0.16f, 1});
   BuildResultScreen(screen, gm, sceneName);
+  BuildSurvivalScreen(screen, gm);
   gm.danceAnim = BuildCelebration(screen, "race_victory");
   BuildPauseMenu(screen, gm, audio, sceneName);
   BuildSteeringPrompt(screen, gm);
