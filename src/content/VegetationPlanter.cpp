@@ -31,9 +31,6 @@ Band BandOf(const std::string& kind) {
   return {3.5f, VegetationPlanter::kTreeBand};
 }
 
-// The smallest devices get half the plants: fewer objects to build and draw.
-double QualityShare() { return QualitySettings::GetQualityLevel() == 0 ? 0.5 : 1.0; }
-
 class Planting {
  public:
   Planting(const Location& location, const PlantingArea& area, Transform& parent)
@@ -72,7 +69,7 @@ class Planting {
   void PlantKind(const PlantModel& model, const Vegetation& v, const std::vector<glm::ivec2>& cells) {
     const Band band = BandOf(v.kind);
     const float inner = area_.roadEdge + band.inner, outer = area_.roadEdge + band.outer;
-    const double perCell = v.density * kCell * kCell / 100.0 / model.plantsPerModel * QualityShare();
+    const double perCell = v.density * kCell * kCell / 100.0 / model.plantsPerModel * QualitySettings::vegetationDensity();
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     const glm::vec2 origin(area_.ground->origin.x, area_.ground->origin.y);
     for (const glm::ivec2& c : cells) {
