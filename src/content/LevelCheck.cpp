@@ -240,6 +240,8 @@ void CheckKindNumbers(const LevelContent& l, LevelKind kind, ContentErrors& erro
     errors.Add("respawnable", "a survival level lists the opponent indices that can be brought back");
   if (kind != LevelKind::Survival && !l.respawnable.empty())
     errors.Add("respawnable", "only survival levels respawn opponents");
+  if (kind != LevelKind::Survival && l.survivalStagePrice > 0)
+    errors.Add("survivalStagePrice", "only survival levels pay for a stage survived");
 }
 
 // ---- opponents and spawns ----

@@ -100,6 +100,7 @@ struct LevelContent {
   int location = 0;             // 0 forest, 1 snow, 2 desert, 3 rain, 4 night
   int duelTarget = -1;          // target duels: the opponent index the gun locks on
   std::vector<int> respawnable; // survival: opponent indices that can be brought back
+  int survivalStagePrice = 0;   // survival: cash paid for each stage survived
   RouteSpot playerSpawn;
   std::vector<Opponent> opponents;
   Track track;

@@ -165,6 +165,7 @@ LevelContent ReadLevel(const json& j, ContentErrors& errors) {
   l.location = r.Int("location", 0, 4);
   l.duelTarget = r.IntOr("duelTarget", -1, 0, kMaxOpponents - 1);
   l.respawnable = r.IntsOr("respawnable", 0, kMaxOpponents - 1);
+  l.survivalStagePrice = r.IntOr("survivalStagePrice", 0, 0, 100000);
   l.playerSpawn = ReadSpot(r.Object("playerSpawn"), 20);
   std::vector<ObjectReader> opponents = r.Objects("opponents", 0);
   if (opponents.size() > kMaxOpponents) {
@@ -209,6 +210,7 @@ nlohmann::ordered_json WriteLevel(const LevelContent& l) {
              {"track", TrackJson(l.track)}};
   if (l.duelTarget >= 0) j["duelTarget"] = l.duelTarget;
   if (!l.respawnable.empty()) j["respawnable"] = l.respawnable;
+  if (l.survivalStagePrice > 0) j["survivalStagePrice"] = l.survivalStagePrice;
   return j;
 }
 

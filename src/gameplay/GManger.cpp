@@ -162,6 +162,7 @@ void GManger::StartOpponent(GameObject& truck, const LevelData& level, int i) {
   const auto at = static_cast<size_t>(i);
   if (auto* driver = truck.GetComponent<AIDriver>())
     driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
+  KeepInWorld(truck, level.Player_ResetSpawnPoint, !CombatChosen());
   truck.SetActive(true);
   Totalenemy.emplace_back(&truck);
 }
@@ -178,6 +179,8 @@ GameObject* GManger::PlacePlayer(const Template& truckTemplate) {
 
 void GManger::StartPlayer(GameObject& player, const LevelData& level) {
   PlaceAt(player, *level.playerspawnPoint);
+  // Combat trucks may park to fight; only falls, rolls and leaving the road put them back.
+  KeepInWorld(player, level.Player_ResetSpawnPoint, !CombatChosen());
   if (Rcam) Rcam->SetTarget(&player.transform());
 }
 
@@ -516,6 +519,8 @@ void GManger::CheckRaceCashPrice(int lvl, int skill) {
 }
 
 void GManger::CheckCash() {
+  SetLabel(cashBefore, std::to_string(PlayerPrefs::GetInt("cash")) + "  \u2192");
+  Show(cashBefore, true);
   PlayerPrefs::AddInt("cash", totalmoney);
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(cash, true);
@@ -540,10 +545,15 @@ void GManger::ActiveFinishBtn() {
   ResetTime();
 }
 
-void GManger::missionLose() { Invoke(&GManger::missionFailed, 4.0f); }
+void GManger::missionLose() {
+  // A missile still in flight when a survival stage ends does not undo it.
+  if (stageSurvived_) return;
+  Invoke(&GManger::missionFailed, 4.0f);
+}
 
 void GManger::missionFailed() {
-  if (lapTime_manager) lapTime_manager->checktimer = false;
+  // The clocks stop with the level: a lost race has no time to show.
+  if (lapTime_manager) lapTime_manager->checktimer = lapTime_manager->activeTimer = false;
   Show(canvas, false);
   Show(raceFinishscreen, true);
   Show(finishRewards, false);
@@ -715,20 +725,6 @@ void GManger::nativead() {
 
 void GManger::hidebanner() {
   if (rectangularBanner) rectangularBanner->HideBanner();
-}
-
-// ---------------------------------------------------------------- survival
-
-void GManger::survivalNextLevel() {
-  ++LevelData::survivallevel_counter;
-  enemyDown = 0;
-}
-
-void GManger::CombatLevelFinish() {
-  if (!currentvehicle) return;
-  SetCanControl(currentvehicle, false);
-  StandDownWeapons();
-  for (const Ref<GameObject>& truck : Totalenemy) SetCanControl(truck, false);
 }
 
 // ---------------------------------------------------------------- links for the tracking and trucks

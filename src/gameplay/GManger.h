@@ -14,9 +14,11 @@
 // Fields are named as the scene builder names their objects, so scripts and
 // tests reach every widget by the field that holds it. The combat half (the
 // combat trucks, their weapons and HUD, the combat result) is in
-// GMangerCombat.cpp; survival stages are declared for a later part.
+// GMangerCombat.cpp; the survival stages (their length, the end of a stage,
+// the survived-stage screen and the respawning trucks) in GMangerSurvival.cpp.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -126,6 +128,7 @@ class GManger final : public Component, public TrackingLevelManager, public Comb
   Ref<Text> playerPositionTxt, playernamefinal;
   std::vector<Ref<Text>> MinuteBox;  // entry 0 shows the final time
   Ref<Text> cash;
+  Ref<Text> cashBefore;                          // the balance before this result, beside `cash`
   Ref<GameObject> splashScreen;                  // the loading picture
   Ref<GameObject> finishRewards, FinishButtons;  // each carries an Image
   Ref<GameObject> unlock_2Racecar;
@@ -168,7 +171,12 @@ class GManger final : public Component, public TrackingLevelManager, public Comb
   std::vector<std::pair<std::string, int>> firstRunAmmunition;
 
   // --- survival ---
-  int carNumber = 0;  // the opponent index to respawn next
+  int carNumber = 0;               // the opponent index asked for last
+  Ref<GameObject> survivalScreen;  // the survived-stage screen
+  Ref<Text> survivalStageTxt, survivalTimeTxt, survivalKillsTxt, survivalRewardTxt;
+  // The stage counter when "survialTime" was last written: a reload that
+  // follows no survived stage (a restart) plays the same stage again.
+  inline static int survivalCounterOfStoredTime = -1;
 
   // The record of the level being played (null before the set-up).
   LevelData* CurrentLevelData() const;
@@ -266,6 +274,15 @@ class GManger final : public Component, public TrackingLevelManager, public Comb
   // Survival.
   void survivalNextLevel();
   void CombatLevelFinish() override;
+  void SetdestroycarNumber(int car) override;
+  void RespawnMethod();
+  void SpownEnemySurvialCar(int carNumber);
+  // The survived-stage screen's "next stage": the counter, then the scene again.
+  void NextSurvivalStage();
+  // The survived-stage screen: stage, time, kills and the stage's pay.
+  void ShowSurvivedStage();
+  // The stage of the running survival level, 1 for the first of a run.
+  int SurvivalStage() const;
 
   // TrackingLevelManager.
   bool survivalLevel() const override { return survival; }
@@ -312,8 +329,19 @@ class GManger final : public Component, public TrackingLevelManager, public Comb
   void StandDownWeapons();
   void ArmEnemyHealthBar(GameObject& truck, EnemyManager& enemy);
   void ReturnToMenuAfterBadChoice(const std::string& why);
+  // The survival kind set-up: the stage's length stored and counted down.
+  void SurvivalStart(const LevelData& level);
+  int SurvivalStageLength(const LevelData& level) const;
+  // The stage still runs: not survived, the player's truck not destroyed.
+  bool SurvivalStageRunning() const;
+  // Why opponent `n` cannot be brought back on this level, or "".
+  std::string RespawnProblem(const LevelData& level, int n) const;
+  // A truck stands on opponent `n`'s spawn point.
+  bool SpawnPointTaken(int n) const;
 
   bool playerFinishTaken_ = false;  // the player's result was shown
+  bool stageSurvived_ = false;
+  std::deque<int> respawnQueue_;  // opponent indices asked for, oldest first
 };
 
 }  // namespace tf

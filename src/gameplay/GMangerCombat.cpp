@@ -205,15 +205,15 @@ bool GManger::CombatKindSetUp(const LevelData& level) {
       calculatePositions = true;
       enemyBars();
       return true;
+    case LevelKind::Survival: SurvivalStart(level); return true;
     case LevelKind::CombatSprint:
-    case LevelKind::Survival:  // survival stages come later; until then it plays as a combat race
       Show(enemykilled, true);
       Show(Healthpnl, true);
       CombatPlayerPanel();
       ClockOn();
       calculatePositions = true;
       CheckEnemyAndPlayer();
-      if (level.Kind() == LevelKind::CombatSprint) SendLevelEvent("start_CombatSprint", currentlevel);
+      SendLevelEvent("start_CombatSprint", currentlevel);
       return true;
     case LevelKind::CombatLap:
       Show(carNos, true);

@@ -27,15 +27,17 @@ class LevelData final : public Component {
   bool CheckPoint = false;
   bool combatmode = false;
   bool survivalMode = false;
-  GameObject* levelBullets = nullptr;  // ammunition pick-ups, shown for a gun
+  GameObject* levelBullets = nullptr;   // ammunition pick-ups, shown for a gun
   GameObject* levelaunchers = nullptr;  // missile pick-ups, shown for a launcher
   int TotalEnemies = 0;
   int laps = 0;
   int checkpoints = 0;
-  int checkpointtime = 0;       // s added to the countdown per checkpoint
-  int checkpointstarttime = 0;  // s on the countdown at the start
-  int survivallevelTime = 0;    // s of the first survival stage
-  std::string contentProblem;   // why the level file was rejected ("" when it plays); no track is built then
+  int checkpointtime = 0;        // s added to the countdown per checkpoint
+  int checkpointstarttime = 0;   // s on the countdown at the start
+  int survivallevelTime = 0;     // s of the first survival stage
+  int survivalStagePrice = 0;    // cash for each survival stage survived
+  std::vector<int> respawnable;  // survival: the opponent indices that may be brought back
+  std::string contentProblem;    // why the level file was rejected ("" when it plays); no track is built then
   Transform* camref = nullptr;
   Transform* playerspawnPoint = nullptr;
   std::vector<GameObject*> playerposSystem;

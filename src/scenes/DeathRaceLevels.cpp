@@ -24,6 +24,8 @@ void CopyRecord(const LevelContent& level, LevelData& record) {
   record.checkpointtime = level.checkpointtime;
   record.checkpointstarttime = level.checkpointstarttime;
   record.survivallevelTime = level.survivallevelTime;
+  record.survivalStagePrice = level.survivalStagePrice;
+  record.respawnable = level.respawnable;
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // pause menu with its sound and steering tabs, the celebration, the result
 // screen (placing, name, time, level price, skill bonus, total, cash and the
 // next / restart / menu / free-coins buttons), the level-lost panel, the
-// second-truck notice, the rate-us panel and the loading picture. Every
-// widget goes into the level manager's field of its name; buttons call its
-// operations.
+// survived-stage screen of survival levels, the second-truck notice, the
+// rate-us panel and the loading picture. Every widget goes into the level
+// manager's field of its name; buttons call its operations.
 #pragma once
 
 #include <functional>

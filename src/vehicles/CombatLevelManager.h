@@ -54,6 +54,8 @@ class CombatLevelManager : public RaceLevelManager {
   virtual void Missilestatus() = 0;
   // The missile blast sound, now and again 0.5 seconds later.
   virtual void PlayMissileSound() = 0;
+  // Survival: brings computer truck `car` (opponent index) back one second later.
+  virtual void SetdestroycarNumber(int car) = 0;
 };
 
 }  // namespace tf

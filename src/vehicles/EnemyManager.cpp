@@ -1,5 +1,7 @@
 #include "vehicles/EnemyManager.h"
 
+#include <algorithm>
+
 #include "gameplay/LevelData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -63,8 +65,13 @@ void EnemyManager::SetSpeed() {
 
 void EnemyManager::OnTriggerEnter(Collider& other) {
   if (other.CompareTag(track_tags::kLapcheck)) {
-    lap += 1;
     const LevelData* level = gm ? gm->raceTruckLinks().level : nullptr;
+    // A survival stage has no laps: the hunt goes on round the loop.
+    if (level && level->survivalMode) {
+      ReloadPosSys();
+      return;
+    }
+    lap += 1;
     const int laps = level ? level->laps : 0;
     if (lap <= laps) {
       ReloadPosSys();
@@ -160,6 +167,14 @@ void EnemyManager::Destroybody() {
   const int kills = gm->CountKill();
   if (Text* label = gm->combatLinks().enemykilled) label->SetText("Kill =" + std::to_string(kills));
   gm->Enemydestroy();
+  AskForRespawn();
+}
+
+void EnemyManager::AskForRespawn() {
+  const LevelData* level = gm->raceTruckLinks().level;
+  const int opponent = Carnumber - 1;
+  if (level && level->survivalMode && std::ranges::find(level->respawnable, opponent) != level->respawnable.end())
+    gm->SetdestroycarNumber(opponent);
 }
 
 void EnemyManager::OnDestroy() {

@@ -4,7 +4,8 @@
 // the truck, a target marker shown while the player aims at it, and its
 // fixed weapons (a launcher and up to two barrel guns). When its health runs
 // out it burns, blows up, leaves the living list and is removed 2 seconds
-// later, which raises the level's kill count.
+// later, which raises the level's kill count (and, in survival levels, asks
+// for its own respawn).
 #pragma once
 
 #include <memory>
@@ -86,6 +87,8 @@ class EnemyManager final : public Component {
  private:
   void HidePositionLabel();
   void ReportFinish();
+  // In a survival level a removed wreck asks the level manager to bring its opponent index back.
+  void AskForRespawn();
   void BlowUp();
 
   bool blownUp_ = false;  // the destruction ran; later hits change nothing

@@ -170,7 +170,7 @@ void PlayerManager::OnTriggerEnter(Collider& other) {
   if (other.CompareTag(track_tags::kLapbool)) {
     lapcom = true;
   } else if (other.CompareTag(track_tags::kLapcheck)) {
-    if (lapcom) CountLap();
+    if (lapcom) CountLapOrReloadMarkers();
   } else if (other.CompareTag(track_tags::kLapbooltwo)) {
     lapcom = false;
   } else if (other.CompareTag("CombatCheckPoint") || other.CompareTag(track_tags::kRaceCheckPoints)) {
@@ -263,6 +263,15 @@ void PlayerManager::RaiseShield() {
   shield = true;
   if (gm)
     if (Slider* gauge = gm->combatLinks().carshield) gauge->gameObject().SetActive(true);
+}
+
+void PlayerManager::CountLapOrReloadMarkers() {
+  // A survival stage has no laps: the lap line only lets the markers count again.
+  const LevelData* level = gm ? gm->raceTruckLinks().level : nullptr;
+  if (level && level->survivalMode)
+    ReloadPosSys();
+  else
+    CountLap();
 }
 
 void PlayerManager::CountLap() {

@@ -114,6 +114,7 @@ class PlayerManager final : public Component {
   void TakeMissiles(GameObject& pickup);
   void TakeNitro(GameObject& pickup);
   void HideForAWhile(GameObject& pickup);
+  void CountLapOrReloadMarkers();
   void CountLap();
   void WriteLapLabel();
   // Starts the finish routine; a second hand-over in the same level is dropped.

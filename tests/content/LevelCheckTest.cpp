@@ -36,6 +36,8 @@ const BrokenLevel kBrokenLevels[] = {
      "data/levels/level_05.json: opponents:", "needs at least 3 entries (TotalEnemies), has 2"},
     {"respawnable index without an opponent entry", "survival.json", 41, [](json& j) { j["respawnable"] = {0, 4}; },
      "data/levels/level_41.json: opponents:", "needs at least 5 entries (TotalEnemies and every respawnable index)"},
+    {"stage pay on a race", "sprint.json", 5, [](json& j) { j["survivalStagePrice"] = 100; },
+     "data/levels/level_05.json: survivalStagePrice:", "only survival levels pay for a stage survived"},
     {"more opponents than truck templates", "sprint.json", 5,
      [](json& j) {
        j["TotalEnemies"] = 6;

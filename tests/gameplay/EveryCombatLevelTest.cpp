@@ -32,14 +32,14 @@ struct CombatCase {
 // level. The starter kit is what a new player has (the manual gun and its
 // first ammunition); the automatic gun is what the shop sells next. Target
 // duels set up no weapons and rank nobody, so they end without a placing;
-// the armed lap races hand out the missile button alone.
+// the armed lap races hand out the missile button alone. The survival levels
+// (41, 47) end in stages, not results: SurvivalTest plays them.
 const CombatCase kCases[] = {
     {36, Kit::AutomaticGun, Outcome::Won},  {37, Kit::Starter, Outcome::Won},
     {38, Kit::Starter, Outcome::NoPlacing}, {39, Kit::Starter, Outcome::Won},
-    {40, Kit::Starter, Outcome::Placed},    {41, Kit::AutomaticGun, Outcome::Won},
-    {42, Kit::AutomaticGun, Outcome::Won},  {43, Kit::AutomaticGun, Outcome::Won},
-    {44, Kit::AutomaticGun, Outcome::Won},  {45, Kit::Starter, Outcome::Placed},
-    {46, Kit::Starter, Outcome::Destroyed}, {47, Kit::AutomaticGun, Outcome::Won},
+    {40, Kit::Starter, Outcome::Placed},    {42, Kit::AutomaticGun, Outcome::Won},
+    {43, Kit::AutomaticGun, Outcome::Won},  {44, Kit::AutomaticGun, Outcome::Won},
+    {45, Kit::Starter, Outcome::Placed},    {46, Kit::Starter, Outcome::Destroyed},
     {48, Kit::Starter, Outcome::Placed},    {49, Kit::AutomaticGun, Outcome::Placed},
     {50, Kit::Starter, Outcome::Placed},    {51, Kit::AutomaticGun, Outcome::Won},
 };

@@ -46,6 +46,7 @@ struct StandInCombatLevel : Component, CombatLevelManager {
   std::vector<Ref<GameObject>> enemies;
   bool Noson = false;
   int finishRoutines = 0, freezes = 0, losses = 0, kills = 0, notices = 0, finalLapBanners = 0;
+  std::vector<int> respawnRequests;
 
   RaceTruckLinks raceTruckLinks() override {
     links.Noson = &Noson;
@@ -73,6 +74,7 @@ struct StandInCombatLevel : Component, CombatLevelManager {
   Routine destroybarrel(Ref<GameObject>) override { co_return; }
   void missionLose() override { ++losses; }
   void Enemydestroy() override { ++notices; }
+  void SetdestroycarNumber(int car) override { respawnRequests.push_back(car); }
   void autobulletsUpdate() override {}
   void ManualBulletsUpdate() override {}
   void BarrelBulletsUpdate() override {}

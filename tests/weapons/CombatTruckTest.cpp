@@ -87,6 +87,27 @@ TEST_F(CombatTruckTest, AComputerTruckIsDestroyedAndCountedOnce) {
   EXPECT_EQ(engine.Find("Scrapjaw"), nullptr);
 }
 
+// In a survival level a removed wreck asks for its own opponent index back,
+// when the level lists it; elsewhere nobody is brought back.
+TEST_F(CombatTruckTest, ASurvivalWreckAsksForItsOwnRespawn) {
+  const struct {
+    bool survival;
+    std::vector<int> respawnable;
+    std::vector<int> asked;
+  } cases[] = {{true, {0, 1, 2}, {2}}, {true, {0, 1}, {}}, {false, {}, {}}};
+  for (const auto& c : cases) {
+    record->survivalMode = c.survival;
+    record->respawnable = c.respawnable;
+    level->respawnRequests.clear();
+    EnemyManager* enemy = Enemy("Scrapjaw", {0, 0.6f, 20});
+    enemy->Carnumber = 3;  // opponent index 2
+    Frames(1);
+    enemy->Damage(200);
+    RunFor(2.5f);
+    EXPECT_EQ(level->respawnRequests, c.asked) << c.survival << " " << c.respawnable.size();
+  }
+}
+
 // With no computer truck left, the lap line that begins the final lap meets
 // two finish rules: the race is handed over once.
 TEST_F(CombatTruckTest, LapLineWinWithNoTruckLeftIsHandedOverOnce) {

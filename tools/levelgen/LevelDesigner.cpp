@@ -24,6 +24,9 @@ struct Plan {
   double difficulty;  // 0 first level of the group .. 1 last
 };
 
+// Cash for each survival stage held out: small beside a combat win (its price + 100).
+constexpr int kSurvivalStagePrice = 250;
+
 constexpr LevelKind kCombatOrder[] = {
     LevelKind::CombatSprint, LevelKind::CombatLap,  LevelKind::TargetDuel, LevelKind::CombatCheckpoint,
     LevelKind::ArmedLap,     LevelKind::Survival,   LevelKind::CombatSprint, LevelKind::CombatLap,
@@ -165,8 +168,10 @@ void SetTimers(LevelContent& l, const Plan& p) {
   if (p.kind == LevelKind::Survival) l.survivallevelTime = 30 * LerpInt(4, 6, t);
   if (IsCheckpointKind(p.kind)) l.checkpoints = p.kind == LevelKind::Checkpoint ? LerpInt(4, 9, t) : LerpInt(4, 7, t);
   if (p.kind == LevelKind::TargetDuel) l.duelTarget = 0;
-  if (p.kind == LevelKind::Survival)
+  if (p.kind == LevelKind::Survival) {
     for (int i = 0; i < l.TotalEnemies; ++i) l.respawnable.push_back(i);
+    l.survivalStagePrice = kSurvivalStagePrice;
+  }
 }
 
 // Countdown start and bonus so that every checkpoint is reachable at the

@@ -112,7 +112,8 @@ class Soak {
       Report(level, "no autopilot: " + why, start);
       return true;
     }
-    while (!engine_->Find("raceFinishscreen")) {
+    // A survival stage ends on its own screen.
+    while (!engine_->Find("raceFinishscreen") && !engine_->Find("survivalScreen")) {
       if (Time::time() - start > limit) {
         Report(level, "STUCK: " + RaceState(), start);
         return false;
