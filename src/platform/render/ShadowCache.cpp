@@ -16,20 +16,26 @@ bool ShadowCache::Covers(const glm::mat4& lightViewProjection, int size) const {
   return !stale_ && size == size_ && lightViewProjection == bakedFor_;
 }
 
-void ShadowCache::EnsureTarget(int size) {
-  if (size == size_ && depth_) return;
-  if (!depth_) glGenTextures(1, &depth_);
-  if (!fbo_) glGenFramebuffers(1, &fbo_);
-  glBindTexture(GL_TEXTURE_2D, depth_);
-  // The same format as the shadow map: a depth blit needs it.
+void ShadowCache::AllocateDepthMap(unsigned& texture, unsigned& fbo, int size) {
+  if (!texture) glGenTextures(1, &texture);
+  if (!fbo) glGenFramebuffers(1, &fbo);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  // One format for both maps: a depth blit between them needs it.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
   GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
+}
+
+void ShadowCache::EnsureTarget(int size) {
+  if (size == size_ && depth_) return;
+  AllocateDepthMap(depth_, fbo_, size);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   size_ = size;
 }
 

@@ -40,6 +40,10 @@ class ShadowCache {
   // After classifying every caster: a baked one moved, changed or went away.
   bool stale() const { return stale_ || seen_ != baked_.size(); }
 
+  // (Re)allocates a size² depth texture with a depth-only framebuffer on it
+  // (generating either when 0), left bound; filtering is the caller's.
+  static void AllocateDepthMap(unsigned& texture, unsigned& fbo, int size);
+
   // Copies the static depth into the framebuffer bound for drawing.
   void CopyInto(unsigned targetFbo) const;
 
