@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > tf::kMaxContentFileBytes) return -1;
   std::vector<std::string> sink;
   tf::ContentErrors errors(sink, "fuzz.json");
-  const std::optional<nlohmann::json> json = tf::ParseContentText(std::string(reinterpret_cast<const char*>(data), size), errors);
+  const std::optional<nlohmann::json> json = tf::ParseContentText(std::string(reinterpret_cast<const char*>(data),
+                                                                              size),
+                                                                  errors);
   if (!json) return 0;
   if (json->is_object() && json->contains("course")) {
     tf::CheckStuntLevel(tf::ReadStuntLevel(*json, errors), errors);

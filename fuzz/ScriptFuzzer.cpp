@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > tf::ScriptLoader::kMaxScriptBytes) return -1;
-  const tf::LoadedScript loaded =
-      tf::ScriptLoader::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.script");
+  const tf::LoadedScript loaded = tf::ScriptLoader::Parse(std::string_view(reinterpret_cast<const char*>(data), size),
+                                                          "fuzz.script");
   if (!loaded.ok() && loaded.error.rfind("fuzz.script:", 0) != 0) std::abort();
   return 0;
 }

@@ -39,11 +39,16 @@ bool Parse(int argc, char** argv, Args& a) {
     }
     if (!value) return false;
     ++i;
-    if (flag == "--level") a.level = std::atoi(value);
-    else if (flag == "--at") a.at = std::atof(value);
-    else if (flag == "--frames") a.frames = std::max(1L, std::atol(value));
-    else if (flag == "--screenshot") a.screenshot = value;
-    else return false;
+    if (flag == "--level")
+      a.level = std::atoi(value);
+    else if (flag == "--at")
+      a.at = std::atof(value);
+    else if (flag == "--frames")
+      a.frames = std::max(1L, std::atol(value));
+    else if (flag == "--screenshot")
+      a.screenshot = value;
+    else
+      return false;
   }
   return true;
 }
@@ -63,7 +68,8 @@ void PlaceChaseCamera(tf::Camera& camera, const tf::Route& route, double at, flo
 int main(int argc, char** argv) {
   Args args;
   if (!Parse(argc, argv, args)) {
-    std::fprintf(stderr, "usage: location_tour --level N [--at METRES] [--frames F] [--screenshot FILE.png] [--timings]\n");
+    std::fprintf(stderr,
+                 "usage: location_tour --level N [--at METRES] [--frames F] [--screenshot FILE.png] [--timings]\n");
     return 2;
   }
   const tf::ContentLibrary content = tf::ContentLibrary::Load(TRAILFIRE_DATA_DIR);
@@ -87,8 +93,9 @@ int main(int argc, char** argv) {
   tf::GameObject* root = tf::GameObject::Create("DeathRace_Final");
   tf::GameObject* levelObject = tf::GameObject::Create("Level" + std::to_string(args.level), &root->transform());
   const auto& locations = content.locations().locations;
-  const tf::Location* location =
-      level->location >= 0 && level->location < static_cast<int>(locations.size()) ? &locations[static_cast<size_t>(level->location)] : nullptr;
+  const tf::Location* location = level->location >= 0 && level->location < static_cast<int>(locations.size())
+                                     ? &locations[static_cast<size_t>(level->location)]
+                                     : nullptr;
   const tf::BuiltTrack track = tf::TrackBuilder::Build(*level, location, &levelObject->transform());
   std::vector<tf::Ref<tf::GameObject>> levels(static_cast<size_t>(args.level) + 1);
   levels.back() = levelObject;
@@ -116,9 +123,10 @@ int main(int argc, char** argv) {
   }
   std::printf("location_tour: %zu renderers\n", tf::MeshRenderer::all().size());
   const tf::RenderStats& s = renderer->stats();
-  std::printf("location_tour: level %d (%s), built in %.1f ms; %d draw calls, %d instances, %zu triangles, %d particles\n",
-              args.level, location ? location->id.c_str() : "none", buildMs, s.drawCalls, s.instances, s.triangles,
-              s.particles);
+  std::printf(
+      "location_tour: level %d (%s), built in %.1f ms; %d draw calls, %d instances, %zu triangles, %d particles\n",
+      args.level, location ? location->id.c_str() : "none", buildMs, s.drawCalls, s.instances, s.triangles,
+      s.particles);
   // Leave out the first frames (uploads) and the screenshot frame (PNG compression).
   if (!args.screenshot.empty()) frameMs.pop_back();
   const size_t warmup = std::min<size_t>(10, frameMs.size() / 4);

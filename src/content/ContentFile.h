@@ -4,8 +4,8 @@
 // and column, and a null result. Nothing here throws.
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 

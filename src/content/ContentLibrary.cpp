@@ -40,7 +40,8 @@ void ReportStrayFiles(const std::filesystem::path& folder, const std::string& la
     if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   for (const std::string& name : names)
-    if (!std::regex_match(name, expected)) ContentErrors(sink, label + "/" + name).AddFileError("unexpected file (not read)");
+    if (!std::regex_match(name, expected))
+      ContentErrors(sink, label + "/" + name).AddFileError("unexpected file (not read)");
 }
 
 }  // namespace

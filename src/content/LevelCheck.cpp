@@ -37,7 +37,7 @@ std::vector<LevelKind> KindsOfGroup(LevelGroup group, int levelNumber) {
     case LevelGroup::Lap: return {LevelKind::Lap};
     case LevelGroup::Checkpoint: return {LevelKind::Checkpoint};
     case LevelGroup::Combat:
-      return {LevelKind::CombatSprint, LevelKind::CombatLap, LevelKind::ArmedLap,
+      return {LevelKind::CombatSprint,     LevelKind::CombatLap,  LevelKind::ArmedLap,
               LevelKind::CombatCheckpoint, LevelKind::TargetDuel, LevelKind::Survival};
     case LevelGroup::OutOfRange: return {};
   }
@@ -78,8 +78,7 @@ std::string KindWithCode(LevelKind kind) {
 
 void CheckFlag(const char* field, bool value, Need need, LevelKind kind, ContentErrors& errors) {
   if (need == Need::Set && !value) errors.Add(field, std::string("a ") + NameOf(kind) + " needs " + field + " set");
-  if (need == Need::Clear && value)
-    errors.Add(field, std::string("a ") + NameOf(kind) + " must not set " + field);
+  if (need == Need::Clear && value) errors.Add(field, std::string("a ") + NameOf(kind) + " must not set " + field);
 }
 
 // Returns the kind the level plays as, or None when it does not fit its group.
@@ -152,7 +151,8 @@ void CheckPlacements(const Track& t, const Placement& p, bool combat, ContentErr
     p.OnRoute(path + ".distance", t.ramps[i].at.distance + t.ramps[i].length);
     p.Within(path + ".offset", t.ramps[i].at.offset, t.width / 2, "the road");
   }
-  for (size_t i = 0; i < t.props.size(); ++i) p.OnRoute(Indexed("track.props", i) + ".distance", t.props[i].at.distance);
+  for (size_t i = 0; i < t.props.size(); ++i)
+    p.OnRoute(Indexed("track.props", i) + ".distance", t.props[i].at.distance);
 }
 
 void CheckCombatPickups(const Track& t, LevelKind kind, ContentErrors& errors) {
@@ -171,15 +171,17 @@ void CheckRouteForKind(const LevelContent& l, LevelKind kind, const Route& route
   const Track& t = l.track;
   const bool needsClosed = IsLapKind(kind) || kind == LevelKind::Survival || kind == LevelKind::TargetDuel;
   if (needsClosed && !t.closed)
-    errors.Add("track.closed", std::string("a ") + NameOf(kind) +
-                                   (IsLapKind(kind) ? " needs a closed route" : " needs a closed route for the opponents to circle"));
+    errors.Add("track.closed",
+               std::string("a ") + NameOf(kind) +
+                   (IsLapKind(kind) ? " needs a closed route" : " needs a closed route for the opponents to circle"));
   if (EndsAtFinishLine(kind)) {
-    if (t.closed) errors.Add("track.closed", std::string("a ") + NameOf(kind) + " runs from start to finish on an open route");
+    if (t.closed)
+      errors.Add("track.closed", std::string("a ") + NameOf(kind) + " runs from start to finish on an open route");
     if (t.finishDistance <= l.playerSpawn.distance + 100)
       errors.Add("track.finishDistance", "the finish line must lie at least 100 m ahead of the player's spawn");
     else if (t.finishDistance > route.length())
-      errors.Add("track.finishDistance", Metres(t.finishDistance) + " is past the end of the route (" +
-                                             Metres(route.length()) + ")");
+      errors.Add("track.finishDistance",
+                 Metres(t.finishDistance) + " is past the end of the route (" + Metres(route.length()) + ")");
   }
   if (!t.closed) return;
   // Lap volumes: the line at 0, "lapbooltwo" just after it, "lapbool" late in the lap.
@@ -196,14 +198,16 @@ void CheckCheckpoints(const LevelContent& l, LevelKind kind, const Route& route,
   }
   if (l.checkpoints < 1) errors.Add("checkpoints", "a checkpoint race needs at least one checkpoint");
   if (static_cast<size_t>(l.checkpoints) > at.size())
-    errors.Add("checkpoints", std::to_string(l.checkpoints) + " checkpoints to pass but track.checkpointDistances holds " +
+    errors.Add("checkpoints", std::to_string(l.checkpoints) +
+                                  " checkpoints to pass but track.checkpointDistances holds " +
                                   std::to_string(at.size()));
   if (l.checkpointstarttime <= 0) errors.Add("checkpointstarttime", "the countdown must start above 0 s");
   double previous = l.playerSpawn.distance;
   for (size_t i = 0; i < at.size(); ++i) {
     const std::string path = Indexed("track.checkpointDistances", i);
     if (at[i] <= previous)
-      errors.Add(path, Metres(at[i]) + " must lie ahead of " + (i == 0 ? "the player's spawn" : "the checkpoint before"));
+      errors.Add(path,
+                 Metres(at[i]) + " must lie ahead of " + (i == 0 ? "the player's spawn" : "the checkpoint before"));
     if (at[i] > route.length()) errors.Add(path, Metres(at[i]) + " is past the end of the route");
     previous = at[i];
   }
@@ -250,8 +254,8 @@ void CheckSpawnSpot(const std::string& path, const RouteSpot& s, const Track& t,
   if (s.distance > route.length()) errors.Add(path + ".distance", "is past the end of the route");
   const double limit = t.width / 2 - kSpawnEdgeMargin;
   if (std::abs(s.offset) > limit)
-    errors.Add(path + ".offset", "offset " + Metres(s.offset) + " puts the truck at the road's edge (at most " +
-                                     Metres(limit) + ")");
+    errors.Add(path + ".offset",
+               "offset " + Metres(s.offset) + " puts the truck at the road's edge (at most " + Metres(limit) + ")");
   if (t.closed && s.distance >= t.lapDisarm)
     errors.Add(path + ".distance", "trucks start between the lap line (0 m) and lapDisarm (" + Metres(t.lapDisarm) +
                                        "), so the start does not count a lap");
@@ -268,8 +272,8 @@ void CheckOpponents(const LevelContent& l, bool combat, const LevelLimits& limit
                                 ", has " + std::to_string(l.opponents.size()));
   const int templates = combat ? limits.combatOpponentTemplates : limits.raceOpponentTemplates;
   if (needed > templates)
-    errors.Add("TotalEnemies", std::to_string(needed) + " opponents but data/vehicles.json has " + std::to_string(templates) +
-                                   (combat ? " combatOpponents" : " raceOpponents"));
+    errors.Add("TotalEnemies", std::to_string(needed) + " opponents but data/vehicles.json has " +
+                                   std::to_string(templates) + (combat ? " combatOpponents" : " raceOpponents"));
 
   const Track& t = l.track;
   std::vector<std::pair<std::string, glm::dvec3>> spots{{"playerSpawn", route.PlaceAt(l.playerSpawn)}};
@@ -285,8 +289,8 @@ void CheckOpponents(const LevelContent& l, bool combat, const LevelLimits& limit
       errors.Add(path + ".lineOffset", "racing line " + Metres(o.lineOffset) + " off centre leaves the road (at most " +
                                            Metres(lineLimit) + ")");
     if (o.firstWaypoint >= waypoints) {
-      errors.Add(path + ".firstWaypoint", "waypoint " + std::to_string(o.firstWaypoint) + " does not exist (the route has " +
-                                              std::to_string(waypoints) + ")");
+      errors.Add(path + ".firstWaypoint", "waypoint " + std::to_string(o.firstWaypoint) +
+                                              " does not exist (the route has " + std::to_string(waypoints) + ")");
       continue;
     }
     const double lead = route.Ahead(o.spawn.distance, o.firstWaypoint * t.waypointSpacing);
@@ -299,15 +303,17 @@ void CheckOpponents(const LevelContent& l, bool combat, const LevelLimits& limit
       const glm::dvec3 d = spots[j].second - spots[i].second;
       const double gap = std::hypot(d.x, d.z);
       if (gap < kTruckSpacing)
-        errors.Add(spots[j].first, Metres(gap) + " from " + spots[i].first + " (trucks need " + Metres(kTruckSpacing) + ")");
+        errors.Add(spots[j].first,
+                   Metres(gap) + " from " + spots[i].first + " (trucks need " + Metres(kTruckSpacing) + ")");
     }
 }
 
 void CheckSpacings(const Track& t, const Route& route, ContentErrors& errors) {
   if (route.length() / t.markerSpacing < kMinPositionMarkers)
-    errors.Add("track.markerSpacing", "leaves fewer than " + std::to_string(kMinPositionMarkers) +
-                                          " position markers on the route");
-  if (route.length() / t.resetSpacing < 2) errors.Add("track.resetSpacing", "leaves fewer than 2 reset points on the route");
+    errors.Add("track.markerSpacing",
+               "leaves fewer than " + std::to_string(kMinPositionMarkers) + " position markers on the route");
+  if (route.length() / t.resetSpacing < 2)
+    errors.Add("track.resetSpacing", "leaves fewer than 2 reset points on the route");
 }
 
 }  // namespace
@@ -357,7 +363,8 @@ void CheckLevelSet(const std::vector<const LevelContent*>& levels, ContentErrors
                               LevelKind::CombatCheckpoint, LevelKind::TargetDuel};
   for (LevelKind k : needed)
     if (!combatKinds.count(k)) errors.Add("combat levels", std::string("no level plays as a ") + KindWithCode(k));
-  if (survivals < 2) errors.Add("combat levels", "needs at least two survival levels, has " + std::to_string(survivals));
+  if (survivals < 2)
+    errors.Add("combat levels", "needs at least two survival levels, has " + std::to_string(survivals));
   if (trails < 1) errors.Add("sprint races", "needs at least one trail race (code 55)");
   const LevelGroup groups[] = {LevelGroup::Sprint, LevelGroup::Lap, LevelGroup::Checkpoint, LevelGroup::Combat};
   for (LevelGroup g : groups)

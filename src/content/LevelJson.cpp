@@ -27,8 +27,8 @@ RouteSpot ReadFlatSpot(ObjectReader& r, double maxOffset) {
 
 void ReadPlacements(ObjectReader& t, Track& track) {
   for (ObjectReader r : t.ObjectsOr("fences")) {
-    track.fences.push_back({r.Number("from", 0, kFar), r.Number("to", 0, kFar),
-                            r.Choice("side", {"left", "right", "both"})});
+    track.fences.push_back(
+        {r.Number("from", 0, kFar), r.Number("to", 0, kFar), r.Choice("side", {"left", "right", "both"})});
     r.RejectUnknown();
   }
   for (ObjectReader r : t.ObjectsOr("pickups")) {
@@ -93,10 +93,15 @@ ojson SpotJson(const RouteSpot& s) { return {{"distance", s.distance}, {"offset"
 ojson TrackJson(const Track& t) {
   ojson points = ojson::array();
   for (const ControlPoint& p : t.points) points.push_back({p.x, p.z, p.elevation});
-  ojson j = {{"closed", t.closed},   {"width", t.width},   {"surface", t.surface},
-            {"shoulder", t.shoulder}, {"relief", t.relief}, {"points", points},
-            {"markerSpacing", t.markerSpacing}, {"resetSpacing", t.resetSpacing},
-            {"waypointSpacing", t.waypointSpacing}};
+  ojson j = {{"closed", t.closed},
+             {"width", t.width},
+             {"surface", t.surface},
+             {"shoulder", t.shoulder},
+             {"relief", t.relief},
+             {"points", points},
+             {"markerSpacing", t.markerSpacing},
+             {"resetSpacing", t.resetSpacing},
+             {"waypointSpacing", t.waypointSpacing}};
   if (t.closed) {
     j["lapDisarm"] = t.lapDisarm;
     j["lapArm"] = t.lapArm;
@@ -177,24 +182,25 @@ LevelContent ReadLevel(const json& j, ContentErrors& errors) {
 nlohmann::ordered_json WriteLevel(const LevelContent& l) {
   ojson opponents = ojson::array();
   for (const Opponent& o : l.opponents)
-    opponents.push_back({{"spawn", SpotJson(o.spawn)}, {"lineOffset", o.lineOffset}, {"firstWaypoint", o.firstWaypoint}});
+    opponents.push_back(
+        {{"spawn", SpotJson(o.spawn)}, {"lineOffset", o.lineOffset}, {"firstWaypoint", o.firstWaypoint}});
   ojson j = {{"name", l.name},
-            {"levelindex", l.levelindex},
-            {"RaceMode", l.RaceMode},
-            {"CheckPoint", l.CheckPoint},
-            {"combatmode", l.combatmode},
-            {"survivalMode", l.survivalMode},
-            {"racePrice", l.racePrice},
-            {"TotalEnemies", l.TotalEnemies},
-            {"laps", l.laps},
-            {"checkpoints", l.checkpoints},
-            {"checkpointtime", l.checkpointtime},
-            {"checkpointstarttime", l.checkpointstarttime},
-            {"survivallevelTime", l.survivallevelTime},
-            {"location", l.location},
-            {"playerSpawn", SpotJson(l.playerSpawn)},
-            {"opponents", opponents},
-            {"track", TrackJson(l.track)}};
+             {"levelindex", l.levelindex},
+             {"RaceMode", l.RaceMode},
+             {"CheckPoint", l.CheckPoint},
+             {"combatmode", l.combatmode},
+             {"survivalMode", l.survivalMode},
+             {"racePrice", l.racePrice},
+             {"TotalEnemies", l.TotalEnemies},
+             {"laps", l.laps},
+             {"checkpoints", l.checkpoints},
+             {"checkpointtime", l.checkpointtime},
+             {"checkpointstarttime", l.checkpointstarttime},
+             {"survivallevelTime", l.survivallevelTime},
+             {"location", l.location},
+             {"playerSpawn", SpotJson(l.playerSpawn)},
+             {"opponents", opponents},
+             {"track", TrackJson(l.track)}};
   if (l.duelTarget >= 0) j["duelTarget"] = l.duelTarget;
   if (!l.respawnable.empty()) j["respawnable"] = l.respawnable;
   return j;

@@ -31,9 +31,7 @@ ObjectReader::ObjectReader(const nlohmann::json& value, std::string path, Conten
 
 bool ObjectReader::Has(const std::string& key) const { return value_->contains(key); }
 
-std::string ObjectReader::PathOf(const std::string& key) const {
-  return path_.empty() ? key : path_ + "." + key;
-}
+std::string ObjectReader::PathOf(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
 
 void ObjectReader::Error(const std::string& key, const std::string& message) const {
   errors_->Add(PathOf(key), message);
@@ -202,8 +200,8 @@ std::vector<double> ObjectReader::NumbersOr(const std::string& key, double lo, d
   return out;
 }
 
-std::vector<std::vector<double>> ObjectReader::Tuples(const std::string& key, size_t width,
-                                                      size_t minCount, double lo, double hi) {
+std::vector<std::vector<double>> ObjectReader::Tuples(const std::string& key, size_t width, size_t minCount, double lo,
+                                                      double hi) {
   const nlohmann::json* v = Array(key, true, "expected an array");
   std::vector<std::vector<double>> out;
   if (!v) return out;

@@ -53,8 +53,7 @@ class ObjectReader {
   std::vector<int> IntsOr(const std::string& key, int lo, int hi);
   std::vector<double> NumbersOr(const std::string& key, double lo, double hi);
   // An array of fixed-width number arrays, e.g. [[x, z, elevation], ...].
-  std::vector<std::vector<double>> Tuples(const std::string& key, size_t width, size_t minCount,
-                                          double lo, double hi);
+  std::vector<std::vector<double>> Tuples(const std::string& key, size_t width, size_t minCount, double lo, double hi);
 
   // Reports every field that no call above asked for. Keys starting with '_'
   // are notes (units, comments) and always allowed.

@@ -47,7 +47,8 @@ bool CheckRouteSpan(const std::vector<ControlPoint>& points, bool closed, const 
   double length = 0;
   for (size_t i = 0; i + 1 < points.size(); ++i)
     length += std::hypot(points[i + 1].x - points[i].x, points[i + 1].z - points[i].z);
-  if (closed && points.size() > 2) length += std::hypot(points.front().x - points.back().x, points.front().z - points.back().z);
+  if (closed && points.size() > 2)
+    length += std::hypot(points.front().x - points.back().x, points.front().z - points.back().z);
   if (length <= kMaxRouteLength) return true;
   errors.Add(path, "the control points span " + Metres(length) + " of route (at most " + Metres(kMaxRouteLength) + ")");
   return false;

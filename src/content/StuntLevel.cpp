@@ -43,14 +43,22 @@ nlohmann::ordered_json WriteStuntLevel(const StuntLevel& s) {
   for (const ControlPoint& p : s.points) points.push_back({p.x, p.z, p.elevation});
   ojson obstacles = ojson::array();
   for (const StuntObstacle& o : s.obstacles)
-    obstacles.push_back({{"tag", o.tag}, {"kind", o.kind}, {"distance", o.at.distance}, {"offset", o.at.offset},
-                         {"length", o.length}, {"height", o.height}});
+    obstacles.push_back({{"tag", o.tag},
+                         {"kind", o.kind},
+                         {"distance", o.at.distance},
+                         {"offset", o.at.offset},
+                         {"length", o.length},
+                         {"height", o.height}});
   return {{"name", s.name},
           {"racePrice", s.racePrice},
           {"spawn", {{"distance", s.spawn.distance}, {"offset", s.spawn.offset}}},
           {"course",
-           {{"width", s.width}, {"surface", s.surface}, {"shoulder", s.shoulder}, {"finishDistance", s.finishDistance},
-            {"points", points}, {"obstacles", obstacles}}}};
+           {{"width", s.width},
+            {"surface", s.surface},
+            {"shoulder", s.shoulder},
+            {"finishDistance", s.finishDistance},
+            {"points", points},
+            {"obstacles", obstacles}}}};
 }
 
 void CheckStuntLevel(const StuntLevel& s, ContentErrors& errors) {

@@ -29,9 +29,9 @@ struct StuntLevel {
   int racePrice = 0;
   RouteSpot spawn;
   std::vector<ControlPoint> points;
-  double width = 14;     // m
-  std::string surface;   // tyre surface name
-  double shoulder = 3;   // m
+  double width = 14;    // m
+  std::string surface;  // tyre surface name
+  double shoulder = 3;  // m
   double finishDistance = 0;
   std::vector<StuntObstacle> obstacles;
 };

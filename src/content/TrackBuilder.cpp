@@ -20,8 +20,8 @@
 namespace tf {
 namespace {
 
-constexpr float kVolumeHeight = 5;  // m, tall enough for a truck in the air over a bump
-constexpr float kVolumeDepth = 2;   // m along the road
+constexpr float kVolumeHeight = 5;    // m, tall enough for a truck in the air over a bump
+constexpr float kVolumeDepth = 2;     // m along the road
 constexpr float kVolumeOverhang = 3;  // m of volume beyond both verges together
 constexpr float kFenceHeight = 1.2f;
 
@@ -56,7 +56,10 @@ class Assembly {
  public:
   Assembly(const LevelContent& level, const Location* location, Transform* parent,
            const std::vector<StuntObstacle>* obstacles = nullptr)
-      : level_(level), track_(level.track), route_(track_.points, track_.closed), location_(location),
+      : level_(level),
+        track_(level.track),
+        route_(track_.points, track_.closed),
+        location_(location),
         obstacles_(obstacles) {
     built_.root = GameObject::Create(level.name.empty() ? "Track" : level.name, parent);
   }
@@ -78,7 +81,9 @@ class Assembly {
   }
 
  private:
-  Transform* Group(const std::string& name) { return &GameObject::Create(name, &built_.root->transform())->transform(); }
+  Transform* Group(const std::string& name) {
+    return &GameObject::Create(name, &built_.root->transform())->transform();
+  }
 
   // An object on the road at a distance, facing along the route.
   GameObject* Place(const std::string& name, const RouteSpot& spot, float lift, Transform* parent) {
@@ -99,8 +104,9 @@ class Assembly {
   }
 
   // A swept piece (road, fence) with its collider.
-  void AddSweep(GameObject* o, const std::vector<double>& distances, double offset, const std::vector<glm::vec2>& profile,
-                const glm::vec3& colour, std::shared_ptr<PhysicsMaterial> surface) {
+  void AddSweep(GameObject* o, const std::vector<double>& distances, double offset,
+                const std::vector<glm::vec2>& profile, const glm::vec3& colour,
+                std::shared_ptr<PhysicsMaterial> surface) {
     Look look;
     look.object = o;
     look.shape = Look::Shape::Sweep;
@@ -164,7 +170,8 @@ class Assembly {
   }
 
   void BuildRoad() {
-    const float half = static_cast<float>(track_.width / 2), edge = static_cast<float>(track_.width / 2 + track_.shoulder);
+    const float half = static_cast<float>(track_.width / 2),
+                edge = static_cast<float>(track_.width / 2 + track_.shoulder);
     GameObject* road = GameObject::Create("Road", &built_.root->transform());
     road->SetTag("Ground");
     // Left to right so the surface faces up; the shoulders dip into the ground.
@@ -183,12 +190,14 @@ class Assembly {
       Volume("FinishLine", "FinishLine", track_.finishDistance, 4, volumes);
     }
     const char* checkpointTag = kind == LevelKind::CombatCheckpoint ? "CombatCheckPoint" : "RaceCheckPoints";
-    const size_t checkpoints = std::min(track_.checkpointDistances.size(), static_cast<size_t>(std::max(0, level_.checkpoints)));
+    const size_t checkpoints = std::min(track_.checkpointDistances.size(),
+                                        static_cast<size_t>(std::max(0, level_.checkpoints)));
     for (size_t i = 0; i < checkpoints; ++i)
       Volume("CheckPoint" + std::to_string(i), checkpointTag, track_.checkpointDistances[i], 4, volumes);
     for (size_t i = 0; i < track_.water.size(); ++i) {
       const WaterPatch& w = track_.water[i];
-      GameObject* water = Volume("Water" + std::to_string(i), "Water", w.distance + w.length / 2, static_cast<float>(w.length), volumes);
+      GameObject* water = Volume("Water" + std::to_string(i), "Water", w.distance + w.length / 2,
+                                 static_cast<float>(w.length), volumes);
       auto* surface = GameObject::Create("Surface", &water->transform());
       surface->transform().SetLocalPosition({0, -kVolumeHeight / 2 + 0.05f, 0});
       Look look;
@@ -229,14 +238,17 @@ class Assembly {
   void BuildStart() {
     Transform* start = Group("Start");
     built_.playerSpawnPoint = &Place("playerspawnPoint", level_.playerSpawn, 0.6f, start)->transform();
-    const int waypoints = static_cast<int>(std::floor(route_.length() / track_.waypointSpacing)) + (track_.closed ? 0 : 1);
+    const int waypoints = static_cast<int>(std::floor(route_.length() / track_.waypointSpacing)) +
+                          (track_.closed ? 0 : 1);
     for (size_t i = 0; i < level_.opponents.size(); ++i) {
       const Opponent& o = level_.opponents[i];
-      built_.enemySpawnPoints.push_back(&Place("EnemySpawnpoint" + std::to_string(i), o.spawn, 0.6f, start)->transform());
+      built_.enemySpawnPoints.push_back(
+          &Place("EnemySpawnpoint" + std::to_string(i), o.spawn, 0.6f, start)->transform());
       auto* route = GameObject::Create("Waypoints" + std::to_string(i), start)->AddComponent<WaypointContainer>();
       route->closed = track_.closed;
       for (int k = 0; k < waypoints; ++k)
-        route->AddWaypoint(ToVec(route_.PlaceAt({std::min(k * track_.waypointSpacing, route_.length()), o.lineOffset})));
+        route->AddWaypoint(
+            ToVec(route_.PlaceAt({std::min(k * track_.waypointSpacing, route_.length()), o.lineOffset})));
       built_.waypointContainers.push_back(route);
       built_.currentWaypoints.push_back(o.firstWaypoint);
     }
@@ -255,8 +267,9 @@ class Assembly {
     built_.levelaunchers = GameObject::Create("levelaunchers", group);
     for (size_t i = 0; i < track_.pickups.size(); ++i) {
       const Pickup& p = track_.pickups[i];
-      Transform* parent = p.kind == "Weapon" ? &built_.levelBullets->transform()
-                          : p.kind == "missile" ? &built_.levelaunchers->transform() : group;
+      Transform* parent = p.kind == "Weapon"    ? &built_.levelBullets->transform()
+                          : p.kind == "missile" ? &built_.levelaunchers->transform()
+                                                : group;
       GameObject* o = Place(p.kind + std::to_string(i), p.at, 1.0f, parent);
       o->SetTag(p.kind);
       auto* box = o->AddComponent<BoxCollider>();
@@ -308,11 +321,15 @@ class Assembly {
     Transform* props = Group("Props");
     for (size_t i = 0; i < track_.props.size(); ++i) {
       const Prop& p = track_.props[i];
-      const glm::vec3 size = p.kind == "rock" ? glm::vec3(3, 2, 3) : p.kind == "log" ? glm::vec3(5, 0.8f, 0.8f) : glm::vec3(1, 1.3f, 1);
-      const glm::vec3 colour = p.kind == "rock" ? glm::vec3(0.45f) : p.kind == "log" ? glm::vec3(0.35f, 0.22f, 0.1f)
-                                                                                      : glm::vec3(0.2f, 0.35f, 0.6f);
+      const glm::vec3 size = p.kind == "rock"  ? glm::vec3(3, 2, 3)
+                             : p.kind == "log" ? glm::vec3(5, 0.8f, 0.8f)
+                                               : glm::vec3(1, 1.3f, 1);
+      const glm::vec3 colour = p.kind == "rock"  ? glm::vec3(0.45f)
+                               : p.kind == "log" ? glm::vec3(0.35f, 0.22f, 0.1f)
+                                                 : glm::vec3(0.2f, 0.35f, 0.6f);
       if (p.value > 0) {
-        BuiltTrack::Breakable b = Breakable(p.kind + std::to_string(i), p.at, size, static_cast<float>(p.value), colour, props);
+        BuiltTrack::Breakable b = Breakable(p.kind + std::to_string(i), p.at, size, static_cast<float>(p.value), colour,
+                                            props);
         b.object->AddComponent<BoxCollider>()->SetSize(size);
         built_.breakableProps.push_back(b);
         continue;
@@ -328,8 +345,8 @@ class Assembly {
     GameObject* fence = GameObject::Create("Fence" + std::to_string(index), parent);
     fence->SetTag("Fence");
     // A wall at the verge's outer edge; its collider meets both faces.
-    AddSweep(fence, Distances(run.from, run.to), side * (track_.width / 2 + track_.shoulder), {{0, 0}, {0, kFenceHeight}},
-             {0.55f, 0.5f, 0.45f}, nullptr);
+    AddSweep(fence, Distances(run.from, run.to), side * (track_.width / 2 + track_.shoulder),
+             {{0, 0}, {0, kFenceHeight}}, {0.55f, 0.5f, 0.45f}, nullptr);
   }
 
   void BuildFencesAndRamps() {

@@ -21,21 +21,21 @@ struct VehicleLooks {
 
 struct PlayerVehicle {
   std::string name;
-  int price = 0;  // cash
-  float mass = 2600;          // kg
-  float engineTorque = 1600;  // N·m
-  float maxspeed = 120;       // km/h
-  float tyreGrip = 1.05f;     // peak friction coefficient on road
-  float cameraDistance = 7;   // m behind, chase camera
+  int price = 0;                                                    // cash
+  float mass = 2600;                                                // kg
+  float engineTorque = 1600;                                        // N·m
+  float maxspeed = 120;                                             // km/h
+  float tyreGrip = 1.05f;                                           // peak friction coefficient on road
+  float cameraDistance = 7;                                         // m behind, chase camera
   float topSpeed = 0, acceleration = 0, handling = 0, braking = 0;  // stat bars 0..1
   VehicleLooks looks;
 };
 
 struct OpponentVehicle {
   std::string name;
-  int carNumber = 0;                // distinct per combat opponent (targeting)
-  std::vector<float> torqueSpeed;   // N·m, tiers T[0..3]
-  std::vector<float> topspeed;      // km/h, tiers S[0..1]
+  int carNumber = 0;               // distinct per combat opponent (targeting)
+  std::vector<float> torqueSpeed;  // N·m, tiers T[0..3]
+  std::vector<float> topspeed;     // km/h, tiers S[0..1]
   VehicleLooks looks;
 };
 

@@ -27,7 +27,7 @@ class LevelData final : public Component {
   bool CheckPoint = false;
   bool combatmode = false;
   bool survivalMode = false;
-  GameObject* levelBullets = nullptr;  // ammunition pick-ups, shown for a gun
+  GameObject* levelBullets = nullptr;   // ammunition pick-ups, shown for a gun
   GameObject* levelaunchers = nullptr;  // missile pick-ups, shown for a launcher
   int TotalEnemies = 0;
   int laps = 0;

@@ -23,15 +23,15 @@ class Toggle;
 
 class AudioManager final : public Component {
  public:
-  Ref<AudioSource> audioplay;    // clicks; its volume is the sound volume
-  Ref<AudioSource> audioeff;     // effect sounds, same volume as audioplay
-  Ref<AudioSource> BG_mainmenu;  // background music
+  Ref<AudioSource> audioplay;                                   // clicks; its volume is the sound volume
+  Ref<AudioSource> audioeff;                                    // effect sounds, same volume as audioplay
+  Ref<AudioSource> BG_mainmenu;                                 // background music
   std::vector<std::shared_ptr<const AudioClip>> Music_gameply;  // the first one plays
   std::vector<std::shared_ptr<const AudioClip>> Aclip;          // element 1 is the click
-  bool soundcheck = true;        // sound effects on
+  bool soundcheck = true;                                       // sound effects on
   Ref<Toggle> soundbtn, musicbtn;
   Ref<Slider> soundsld, musicsld;
-  Component* Gm = nullptr;       // the level manager, set by its start
+  Component* Gm = nullptr;  // the level manager, set by its start
 
   void Start() override;
 

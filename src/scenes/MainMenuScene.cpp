@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/ContentCheck.h"
 #include "menu/GarageBackdrop.h"
 #include "menu/MainMenuManager.h"
 #include "menu/MenuCanvas.h"
@@ -9,7 +10,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/GameObject.h"
-#include "content/ContentCheck.h"
 #include "platform/core/Log.h"
 #include "presentation/AudioManager.h"
 #include "scenes/Scenes.h"

@@ -22,8 +22,8 @@ EngineTier EngineTierForLevel(int level) {
   };
   // Levels up to lastLevel (and above the row before) use that row's tiers.
   static constexpr Row kRows[] = {
-      {8, {0, 0}},   {12, {2, 1}}, {18, {3, 1}}, {20, {0, 0}}, {23, {1, 0}}, {25, {2, 1}},
-      {28, {3, 1}},  {30, {0, 0}}, {32, {1, 0}}, {33, {2, 1}}, {35, {3, 1}},
+      {8, {0, 0}},  {12, {2, 1}}, {18, {3, 1}}, {20, {0, 0}}, {23, {1, 0}}, {25, {2, 1}},
+      {28, {3, 1}}, {30, {0, 0}}, {32, {1, 0}}, {33, {2, 1}}, {35, {3, 1}},
   };
   for (const Row& row : kRows)
     if (level <= row.lastLevel) return row.tier;

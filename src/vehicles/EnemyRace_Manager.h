@@ -31,14 +31,14 @@ EngineTier EngineTierForLevel(int level);
 
 class EnemyRace_Manager final : public Component {
  public:
-  Ref<TextMesh> enemyUIname;         // floating name label (shown by the level manager)
-  std::string enemyName;             // driver name in the results
-  Ref<Rigidbody> Rb;                 // set by the level set-up
-  Ref<CarPositioning> carPos;        // taken from this object on start
-  std::vector<float> torqueSpeed;    // N·m, at least 4 tiers
-  std::vector<float> topspeed;       // km/h, at least 2 tiers
+  Ref<TextMesh> enemyUIname;       // floating name label (shown by the level manager)
+  std::string enemyName;           // driver name in the results
+  Ref<Rigidbody> Rb;               // set by the level set-up
+  Ref<CarPositioning> carPos;      // taken from this object on start
+  std::vector<float> torqueSpeed;  // N·m, at least 4 tiers
+  std::vector<float> topspeed;     // km/h, at least 2 tiers
   int lap = 1;
-  RaceLevelManager* gm = nullptr;    // set by the level set-up
+  RaceLevelManager* gm = nullptr;        // set by the level set-up
   Ref<VehicleController> Rc_Controller;  // set by the level set-up
   Ref<GameObject> watersplash;
   std::vector<GameObject*> enemyposSystem;  // this truck's position markers, set by the level set-up

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <tuple>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,9 +19,9 @@ namespace tf {
 namespace {
 
 constexpr float kGravity = 9.81f;
-constexpr float kRestSag = 0.35f;      // of the suspension travel, at rest
-constexpr float kDamping = 0.35f;      // of critical
-constexpr float kTandemSpacing = 1.3f; // m between the two rear axles of a six-wheeler
+constexpr float kRestSag = 0.35f;       // of the suspension travel, at rest
+constexpr float kDamping = 0.35f;       // of critical
+constexpr float kTandemSpacing = 1.3f;  // m between the two rear axles of a six-wheeler
 
 enum Slot { kPaint, kTrim, kSteel, kGlass, kLamp, kTailLamp, kTyre, kSlots };
 
@@ -109,12 +109,22 @@ std::shared_ptr<Mesh> TyreMesh(float r) {
   if (cached) return cached;
   float w = 0.9f * r;  // tread width
   float h = w * 0.5f;
-  auto carcass = MeshBuilder::Lathe({{0.55f * r, -h}, {0.8f * r, -h}, {0.93f * r, -h * 0.9f}, {r * 0.97f, -h * 0.6f},
-                                     {r * 0.97f, h * 0.6f}, {0.93f * r, h * 0.9f}, {0.8f * r, h}, {0.55f * r, h}},
+  auto carcass = MeshBuilder::Lathe({{0.55f * r, -h},
+                                     {0.8f * r, -h},
+                                     {0.93f * r, -h * 0.9f},
+                                     {r * 0.97f, -h * 0.6f},
+                                     {r * 0.97f, h * 0.6f},
+                                     {0.93f * r, h * 0.9f},
+                                     {0.8f * r, h},
+                                     {0.55f * r, h}},
                                     18);
   auto knob = MeshBuilder::Box({1, 1, 1});
-  auto rim = MeshBuilder::Lathe({{0.0f, -h * 0.8f}, {0.58f * r, -h * 0.8f}, {0.6f * r, -h * 0.95f}, {0.6f * r, h * 0.95f},
-                                 {0.58f * r, h * 0.8f}, {0.0f, h * 0.8f}},
+  auto rim = MeshBuilder::Lathe({{0.0f, -h * 0.8f},
+                                 {0.58f * r, -h * 0.8f},
+                                 {0.6f * r, -h * 0.95f},
+                                 {0.6f * r, h * 0.95f},
+                                 {0.58f * r, h * 0.8f},
+                                 {0.0f, h * 0.8f}},
                                 12);
   auto hub = MeshBuilder::Cylinder(0.2f * r, 0.16f * r, w * 1.02f, 8);
   auto tyre = std::make_shared<Mesh>("Tyre");
@@ -200,7 +210,8 @@ void AddFront(ModelKit& k, const Frame& f, float zNose, float yGrille) {
 
 void AddTail(ModelKit& k, const Frame& f, float yLamps, float zRearAxle) {
   float halfW = f.W * 0.5f;
-  for (float x : {-halfW + 0.22f, halfW - 0.22f}) k.Box(kTailLamp, {0.26f, 0.18f, 0.06f}, {x, yLamps, f.back() - 0.01f});
+  for (float x : {-halfW + 0.22f, halfW - 0.22f})
+    k.Box(kTailLamp, {0.26f, 0.18f, 0.06f}, {x, yLamps, f.back() - 0.01f});
   k.Box(kSteel, {f.W - 0.1f, 0.16f, 0.2f}, {0, f.yW + 0.05f, f.back() - 0.02f});
   for (float x : {-f.track * 0.5f, f.track * 0.5f})  // mud flaps
     k.Box(kSteel, {f.tyreW * 0.9f, 0.42f, 0.04f}, {x, f.yW - 0.02f, zRearAxle - f.r - 0.12f});
@@ -213,7 +224,8 @@ void AddCab(ModelKit& k, float width, float zFront, float zBack, float yBase, fl
   k.Span(kPaint, {-hw, yBase, zBack}, {hw, yBelt, zFront});
   k.Span(kGlass, {-hw + 0.04f, yBelt, zBack + 0.04f}, {hw - 0.04f, yRoof, zFront - 0.04f});
   for (float x : {-hw + 0.05f, hw - 0.05f})
-    for (float z : {zFront - 0.06f, zBack + 0.06f}) k.Span(kPaint, {x - 0.05f, yBelt, z - 0.06f}, {x + 0.05f, yRoof, z + 0.06f});
+    for (float z : {zFront - 0.06f, zBack + 0.06f})
+      k.Span(kPaint, {x - 0.05f, yBelt, z - 0.06f}, {x + 0.05f, yRoof, z + 0.06f});
   k.Span(kPaint, {-hw + 0.02f, yRoof, zBack + 0.02f}, {hw - 0.02f, yBase + height, zFront - 0.02f});
 }
 
@@ -256,7 +268,8 @@ void BuildPickup(ModelKit& k, const Frame& f, bool monster, int variant) {
   k.Span(kPaint, {-hw, f.yTop, f.back()}, {hw, f.yTop + 0.5f, f.back() + 0.1f});
   float zBar = cabBack - 0.25f;
   if (!crew) {
-    for (float x : {-hw + 0.1f, hw - 0.1f}) k.Tube(kSteel, {x, f.yTop + 0.45f, zBar}, {x * 0.9f, yRoof + 0.15f, zBar}, 0.05f);
+    for (float x : {-hw + 0.1f, hw - 0.1f})
+      k.Tube(kSteel, {x, f.yTop + 0.45f, zBar}, {x * 0.9f, yRoof + 0.15f, zBar}, 0.05f);
     k.Tube(kSteel, {-hw * 0.9f, yRoof + 0.15f, zBar}, {hw * 0.9f, yRoof + 0.15f, zBar}, 0.05f);
     AddLightBar(k, yRoof + 0.2f, zBar, 1.4f);
   }
@@ -270,9 +283,11 @@ void BuildPickup(ModelKit& k, const Frame& f, bool monster, int variant) {
   for (float z : {f.zF, f.zR})
     for (float side : {-1.0f, 1.0f}) {
       k.Tube(kTrim, {side * 0.45f, f.yTop + 0.1f, z + 0.2f}, {side * (f.track * 0.5f - 0.35f), f.yW, z}, 0.07f);
-      k.Box(kTrim, {0.3f, f.yTop - f.yW, 0.3f}, {side * 0.51f, (f.yTop + f.yW) * 0.5f, z + (z > 0 ? -f.r : f.r) - 0.2f});
+      k.Box(kTrim, {0.3f, f.yTop - f.yW, 0.3f},
+            {side * 0.51f, (f.yTop + f.yW) * 0.5f, z + (z > 0 ? -f.r : f.r) - 0.2f});
     }
-  for (float x : {-hw + 0.2f, hw - 0.2f}) k.Tube(kSteel, {x, f.yTop + 0.3f, cabBack - 0.12f}, {x, yRoof + 0.7f, cabBack - 0.12f}, 0.07f);
+  for (float x : {-hw + 0.2f, hw - 0.2f})
+    k.Tube(kSteel, {x, f.yTop + 0.3f, cabBack - 0.12f}, {x, yRoof + 0.7f, cabBack - 0.12f}, 0.07f);
 }
 
 // variant 1: ladder rack with jerry cans and a snorkel instead of the roof box.
@@ -284,17 +299,22 @@ void BuildVan(ModelKit& k, const Frame& f, int variant) {
   float yRoof = f.yTop + 1.3f;
   // Roof rack with the light bar at its front.
   float hw = f.W * 0.5f - 0.2f;
-  for (float x : {-hw, hw}) k.Tube(kSteel, {x, yRoof + 0.12f, f.back() + 0.4f}, {x, yRoof + 0.12f, cabFront - 0.2f}, 0.04f);
-  for (float z = f.back() + 0.5f; z < cabFront - 0.2f; z += 0.6f) k.Tube(kSteel, {-hw, yRoof + 0.1f, z}, {hw, yRoof + 0.1f, z}, 0.03f);
+  for (float x : {-hw, hw})
+    k.Tube(kSteel, {x, yRoof + 0.12f, f.back() + 0.4f}, {x, yRoof + 0.12f, cabFront - 0.2f}, 0.04f);
+  for (float z = f.back() + 0.5f; z < cabFront - 0.2f; z += 0.6f)
+    k.Tube(kSteel, {-hw, yRoof + 0.1f, z}, {hw, yRoof + 0.1f, z}, 0.03f);
   if (variant == 1) {
-    for (float z : {f.back() + 0.7f, f.back() + 1.1f}) k.Box(kTrim, {0.5f, 0.35f, 0.22f}, {0, yRoof + 0.3f, z});  // jerry cans
-    k.Tube(kTrim, {f.W * 0.5f - 0.07f, f.yTop + 0.3f, cabFront + 0.25f}, {f.W * 0.5f - 0.07f, yRoof + 0.1f, cabFront - 0.1f}, 0.06f);
+    for (float z : {f.back() + 0.7f, f.back() + 1.1f})
+      k.Box(kTrim, {0.5f, 0.35f, 0.22f}, {0, yRoof + 0.3f, z});  // jerry cans
+    k.Tube(kTrim, {f.W * 0.5f - 0.07f, f.yTop + 0.3f, cabFront + 0.25f},
+           {f.W * 0.5f - 0.07f, yRoof + 0.1f, cabFront - 0.1f}, 0.06f);
   } else {
     k.Box(kTrim, {1.2f, 0.18f, 1.1f}, {0, yRoof + 0.2f, f.back() + 1.3f});  // roof box
   }
   AddLightBar(k, yRoof + 0.12f, cabFront - 0.3f, 1.5f);
   AddSpare(k, f.r, Pose({0.35f, f.yTop + 0.55f, f.back() - 0.25f}, {90, 0, 0}));
-  for (float x : {-0.75f, -0.45f}) k.Tube(kSteel, {x, f.yTop, f.back() - 0.06f}, {x, yRoof, f.back() - 0.06f}, 0.025f);  // ladder
+  for (float x : {-0.75f, -0.45f})
+    k.Tube(kSteel, {x, f.yTop, f.back() - 0.06f}, {x, yRoof, f.back() - 0.06f}, 0.025f);  // ladder
   AddFront(k, f, f.front() - 0.1f, f.yTop + 0.2f);
   AddTail(k, f, f.yTop + 0.25f, f.zR);
 }
@@ -320,12 +340,14 @@ void BuildHauler(ModelKit& k, const Frame& f, float zRearmost, int variant) {
     k.Box(kPaint, {0.7f, 0.55f, 0.7f}, {0.55f, f.yTop + 0.4f, f.back() + 0.6f});
   } else {
     k.Span(kTrim, {-f.W * 0.5f, f.yTop, f.back()}, {f.W * 0.5f, f.yTop + 1.45f, zBox});
-    for (float z = f.back() + 0.3f; z < zBox; z += 0.7f) k.Box(kSteel, {f.W + 0.04f, 1.45f, 0.06f}, {0, f.yTop + 0.725f, z});
+    for (float z = f.back() + 0.3f; z < zBox; z += 0.7f)
+      k.Box(kSteel, {f.W + 0.04f, 1.45f, 0.06f}, {0, f.yTop + 0.725f, z});
     AddSpare(k, f.r, Pose({0, f.yTop + 0.75f, f.back() - 0.3f}, {90, 0, 0}));
   }
   // Fuel tanks between the axles.
   for (float side : {-1.0f, 1.0f})
-    k.Tube(kSteel, {side * (f.W * 0.5f - 0.3f), f.yW + 0.1f, cabBack - 0.2f}, {side * (f.W * 0.5f - 0.3f), f.yW + 0.1f, cabBack - 1.0f}, 0.26f);
+    k.Tube(kSteel, {side * (f.W * 0.5f - 0.3f), f.yW + 0.1f, cabBack - 0.2f},
+           {side * (f.W * 0.5f - 0.3f), f.yW + 0.1f, cabBack - 1.0f}, 0.26f);
   AddFront(k, f, f.front() - 0.05f, f.yTop + 0.35f);
   AddTail(k, f, f.yTop + 0.2f, zRearmost);
 }
@@ -336,7 +358,8 @@ void BuildBuggy(ModelKit& k, const Frame& f) {
   k.Span(kPaint, {-hw, f.yW - 0.05f, f.back() + 0.3f}, {hw, f.yW + 0.35f, f.front() - 0.5f});
   k.Box(kPaint, {f.W - 0.5f, 0.25f, 1.3f}, {0, f.yW + 0.45f, f.front() - 0.65f}, {-14, 0, 0});
   for (float side : {-1.0f, 1.0f})
-    k.Box(kPaint, {0.35f, 0.4f, f.zF - f.zR - 2 * f.r - 0.3f}, {side * (hw + 0.1f), f.yW + 0.35f, (f.zF + f.zR) * 0.5f});
+    k.Box(kPaint, {0.35f, 0.4f, f.zF - f.zR - 2 * f.r - 0.3f},
+          {side * (hw + 0.1f), f.yW + 0.35f, (f.zF + f.zR) * 0.5f});
   // Roll cage.
   float zA = f.zF - 0.7f, zB = f.zR + 0.9f, yCage = f.yW + 1.55f;
   for (float x : {-0.7f, 0.7f}) {
@@ -356,7 +379,8 @@ void BuildBuggy(ModelKit& k, const Frame& f) {
   }
   // Engine and exhausts at the back, the spare standing behind the cage.
   k.Span(kSteel, {-0.55f, f.yW + 0.3f, f.back() + 0.35f}, {0.55f, f.yW + 0.85f, zB - 0.1f});
-  for (float x : {-0.3f, 0.3f}) k.Tube(kSteel, {x, f.yW + 0.6f, f.back() + 0.5f}, {x, f.yW + 0.75f, f.back() - 0.05f}, 0.06f);
+  for (float x : {-0.3f, 0.3f})
+    k.Tube(kSteel, {x, f.yW + 0.6f, f.back() + 0.5f}, {x, f.yW + 0.75f, f.back() - 0.05f}, 0.06f);
   AddSpare(k, f.r, Pose({0, f.yW + 1.15f, zB - 0.35f}, {70, 0, 0}));
   // Struts carrying the fenders out over the wheels.
   float flareX = f.track * 0.5f + f.tyreW * 0.5f - 0.14f;
@@ -433,8 +457,8 @@ void AddTandemAxle(GameObject& truck, const VehicleTuning& tuning) {
   float hang = (1 - kRestSag) * tuning.chassis.suspensionTravel;
   for (bool left : {true, false}) {
     GameObject* visual = GameObject::Create(left ? "WheelML" : "WheelMR", &truck.transform());
-    visual->transform().SetLocalPosition({left ? -tuning.trackWidth * 0.5f : tuning.trackWidth * 0.5f,
-                                          tuning.mountHeight - hang, z});
+    visual->transform().SetLocalPosition(
+        {left ? -tuning.trackWidth * 0.5f : tuning.trackWidth * 0.5f, tuning.mountHeight - hang, z});
     tandem->wheels.push_back({visual, left});
   }
 }
@@ -447,10 +471,14 @@ void AddTruckModel(GameObject& truck, const std::string& style, int variant, con
   if (axles.empty()) axles = {f.zF, f.zR};
   ModelKit k;
   AddUnderbody(k, f, axles);
-  if (style == "van") BuildVan(k, f, variant);
-  else if (style == "hauler") BuildHauler(k, f, axles.back(), variant);
-  else if (style == "buggy") BuildBuggy(k, f);
-  else BuildPickup(k, f, style == "monster", variant);
+  if (style == "van")
+    BuildVan(k, f, variant);
+  else if (style == "hauler")
+    BuildHauler(k, f, axles.back(), variant);
+  else if (style == "buggy")
+    BuildBuggy(k, f);
+  else
+    BuildPickup(k, f, style == "monster", variant);
 
   const SharedMaterials& shared = SharedMaterials::Get();
   auto trim = TrimMaterial(paint.trim);

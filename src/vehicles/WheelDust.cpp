@@ -20,7 +20,9 @@ glm::vec3 DustColour(Surface surface) {
 
 void Tint(ParticleSystem& particles, Surface surface) {
   glm::vec3 c = DustColour(surface);
-  particles.settings().colorOverLife = {{0.0f, glm::vec4(c, 0.0f)}, {0.2f, glm::vec4(c, 0.55f)}, {1.0f, glm::vec4(c * 1.1f, 0.0f)}};
+  particles.settings().colorOverLife = {{0.0f, glm::vec4(c, 0.0f)},
+                                        {0.2f, glm::vec4(c, 0.55f)},
+                                        {1.0f, glm::vec4(c * 1.1f, 0.0f)}};
 }
 
 }  // namespace
@@ -52,7 +54,8 @@ void WheelDust::LateUpdate() {
     }
     // Up and back from the contact patch.
     emitter->transform().SetPosition(state.contactPoint);
-    emitter->transform().SetRotation(glm::quatLookAtLH(glm::normalize(-transform().forward() + transform().up()), transform().up()));
+    emitter->transform().SetRotation(
+        glm::quatLookAtLH(glm::normalize(-transform().forward() + transform().up()), transform().up()));
   }
 }
 

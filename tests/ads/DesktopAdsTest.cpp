@@ -147,9 +147,8 @@ TEST_F(DesktopAds, WithoutAUiThePanelIsDrawnAsOverlayQuadsAndClosesOnAPointerTap
   engine_->AddSystem(std::make_unique<InputSystem>());
   DesktopAdsSdk& sdk = InstallDesktopAds(*engine_, DesktopAdsOptions{.loadSeconds = 0.01f},
                                          [&overlay] { return &overlay; });
-  sdk.LoadAppOpenAd("unit", AdOrientation::LandscapeLeft, {}, [&sdk](std::shared_ptr<AppOpenAd> ad, auto) {
-    sdk.RunOnMainLoop([ad] { ad->Show(); });
-  });
+  sdk.LoadAppOpenAd("unit", AdOrientation::LandscapeLeft, {},
+                    [&sdk](std::shared_ptr<AppOpenAd> ad, auto) { sdk.RunOnMainLoop([ad] { ad->Show(); }); });
   ASSERT_TRUE(RunUntil([&] { return sdk.panelOpen(); }));
   overlay.Clear();
   Frame();

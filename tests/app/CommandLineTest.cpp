@@ -7,8 +7,8 @@ namespace tf {
 namespace {
 
 TEST(CommandLine, GoodArgumentsFillTheOptions) {
-  ParsedCommandLine parsed = CommandLine::Parse({"--headless", "--prefs", "/tmp/p.db", "--scene=MainMenu",
-                                                 "--script", "run.txt", "--device-memory", "1024", "--offline",
+  ParsedCommandLine parsed = CommandLine::Parse({"--headless", "--prefs", "/tmp/p.db", "--scene=MainMenu", "--script",
+                                                 "run.txt", "--device-memory", "1024", "--offline",
                                                  "--app-store-present", "--analytics-log=a.jsonl", "--window",
                                                  "800x600", "--fullscreen", "--frame-time", "0.02"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;

@@ -45,7 +45,8 @@ TEST(ScriptLoader, SkipsCommentsAndKeepsQuotedWordsWhole) {
 }
 
 TEST(ScriptLoader, RegisteredCommandsCheckTheirOwnArguments) {
-  ScriptRegistry::Register("key", {"key KEY down|up", 2, 2, [](const std::vector<std::string>& a) {
+  ScriptRegistry::Register("key", {"key KEY down|up", 2, 2,
+                                   [](const std::vector<std::string>& a) {
                                      return a[1] == "down" || a[1] == "up" ? "" : "key expects down or up";
                                    },
                                    nullptr});
@@ -61,10 +62,17 @@ TEST(ScriptLoader, MissingFileIsAClearError) {
 TEST(ScriptLoader, FoldersEndlessDevicesAndAByteOrderMarkGetASoundAnswer) {
   EXPECT_EQ(ScriptLoader::Load("/tmp").error, "/tmp: is a folder, not a script");
   EXPECT_EQ(ScriptLoader::Load("/dev/zero").error, "/dev/zero: longer than 1048576 bytes; scripts are at most that");
-  const LoadedScript marked = ScriptLoader::Parse("\xEF\xBB\xBF" "frames 2\nframes 3\n", "bom.script");
+  const LoadedScript marked = ScriptLoader::Parse(
+      "\xEF\xBB\xBF"
+      "frames 2\nframes 3\n",
+      "bom.script");
   ASSERT_TRUE(marked.ok()) << marked.error;
   EXPECT_EQ(marked.script.steps.size(), 2u);
-  EXPECT_FALSE(ScriptLoader::Parse("frames 2\n\xEF\xBB\xBF" "frames 3\n", "bom.script").ok()) << "a mark only starts a file";
+  EXPECT_FALSE(ScriptLoader::Parse("frames 2\n\xEF\xBB\xBF"
+                                   "frames 3\n",
+                                   "bom.script")
+                   .ok())
+      << "a mark only starts a file";
 }
 
 }  // namespace

@@ -38,17 +38,26 @@ struct BrokenCatalog {
 };
 
 const BrokenCatalog kBrokenCatalogs[] = {
-    {"vehicles.json", [](json& j) { while (j["race"].size() < 11) j["race"].push_back(j["race"][1]); },
+    {"vehicles.json",
+     [](json& j) {
+       while (j["race"].size() < 11) j["race"].push_back(j["race"][1]);
+     },
      "data/vehicles.json: race:", "at most 10 vehicles"},
     {"vehicles.json", [](json& j) { j["race"][0]["price"] = 100; },
      "data/vehicles.json: race[0].price:", "vehicle 0 is owned from the first run"},
     {"vehicles.json", [](json& j) { j["race"][2]["stats"]["topSpeed"] = 1.5; },
      "data/vehicles.json: race[2].stats.topSpeed:", "value 1.5 outside [0, 1]"},
-    {"vehicles.json", [](json& j) { j["raceOpponents"][0]["torqueSpeed"] = {1000, 1200, 1400}; },
+    {"vehicles.json",
+     [](json& j) {
+       j["raceOpponents"][0]["torqueSpeed"] = {1000, 1200, 1400};
+     },
      "data/vehicles.json: raceOpponents[0].torqueSpeed:", "needs at least 4 entries, has 3"},
     {"vehicles.json", [](json& j) { j["combatOpponents"][2]["topspeed"] = {120}; },
      "data/vehicles.json: combatOpponents[2].topspeed:", "needs at least 2 entries, has 1"},
-    {"vehicles.json", [](json& j) { j["raceOpponents"][1]["topspeed"] = {120, 100}; },
+    {"vehicles.json",
+     [](json& j) {
+       j["raceOpponents"][1]["topspeed"] = {120, 100};
+     },
      "data/vehicles.json: raceOpponents[1].topspeed[1]:", "tiers must not fall"},
     {"vehicles.json", [](json& j) { j["combatOpponents"][1]["Carnumber"] = j["combatOpponents"][0]["Carnumber"]; },
      "data/vehicles.json: combatOpponents[1].Carnumber:", "must differ"},
@@ -64,7 +73,10 @@ const BrokenCatalog kBrokenCatalogs[] = {
      "data/weapons.json: weapons[2].firstRunAmmo:", "above ammoLimit"},
     {"weapons.json", [](json& j) { j["weapons"].erase(4); },
      "data/weapons.json: weapons:", "needs at least 5 entries, has 4"},
-    {"tyres.json", [](json& j) { while (j["tyres"].size() < 10) j["tyres"].push_back(j["tyres"][1]); },
+    {"tyres.json",
+     [](json& j) {
+       while (j["tyres"].size() < 10) j["tyres"].push_back(j["tyres"][1]);
+     },
      "data/tyres.json: tyres:", "at most 9 designs"},
     {"tyres.json", [](json& j) { j["tyres"][0]["price"] = 5; },
      "data/tyres.json: tyres[0].price:", "the first tyre is free"},
@@ -91,7 +103,8 @@ TEST(CatalogCheck, EachBrokenCatalogNamesFileAndField) {
     c.breakIt(j);
     const std::vector<std::string> errors = CheckCatalog(c.file, j);
     EXPECT_TRUE(HasError(errors, c.field, c.fragment))
-        << "expected \"" << c.field << " ..." << c.fragment << "\", got:\n" << Joined(errors);
+        << "expected \"" << c.field << " ..." << c.fragment << "\", got:\n"
+        << Joined(errors);
   }
 }
 

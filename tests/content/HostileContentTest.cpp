@@ -86,7 +86,8 @@ TEST(HostileLevel, MistypedCoordinatesHugeCountsAndRoutesAreRejectedBeforeAnyHea
       {"200,000 props",
        [](json& j) {
          j["track"]["props"] = json::array();
-         for (int i = 0; i < 200000; ++i) j["track"]["props"].push_back({{"kind", "rock"}, {"distance", 10}, {"offset", 5}});
+         for (int i = 0; i < 200000; ++i)
+           j["track"]["props"].push_back({{"kind", "rock"}, {"distance", 10}, {"offset", 5}});
        },
        "track.props:", "has 200000 entries (at most 5000)"},
       {"a route zigzagging 80 km",
@@ -103,8 +104,8 @@ TEST(HostileLevel, MistypedCoordinatesHugeCountsAndRoutesAreRejectedBeforeAnyHea
     const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> errors = CheckLevelJson(level, 5);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_TRUE(HasError(errors, std::string("data/levels/level_05.json: ") + c.field, c.fragment))
-        << c.what << ":\n" << Joined(errors);
+    EXPECT_TRUE(HasError(errors, std::string("data/levels/level_05.json: ") + c.field, c.fragment)) << c.what << ":\n"
+                                                                                                    << Joined(errors);
     EXPECT_LT(seconds, 1.0) << c.what;
   }
 }
@@ -138,7 +139,9 @@ TEST(HostileLevel, OverlapGridFindsWhatAScanOfEveryPairFinds) {
   const struct {
     const char* what;
     Route route;
-  } cases[] = {{"figure of eight", Route(eight, true)}, {"tight spiral", Route(spiral, false)}, {"circle", Route(apart, true)}};
+  } cases[] = {{"figure of eight", Route(eight, true)},
+               {"tight spiral", Route(spiral, false)},
+               {"circle", Route(apart, true)}};
   for (const auto& c : cases) {
     const Overlap grid = FindSelfOverlap(c.route, 22), scan = EveryPairOverlap(c.route, 22);
     EXPECT_EQ(grid.found, scan.found) << c.what;

@@ -37,12 +37,9 @@ struct BrokenStunt {
 };
 
 const BrokenStunt kBrokenStunts[] = {
-    {[](json& j) { return AddObstacle(j, "Untagged", "container"); },
-     "needs a stunt tag, not \"Untagged\""},
-    {[](json& j) { return AddObstacle(j, "stuntobj", "ramp"); },
-     "a ramp is driven over and is \"Untagged\""},
-    {[](json& j) { return AddObstacle(j, "Fenc", "barrier"); },
-     "unknown value \"Fenc\""},
+    {[](json& j) { return AddObstacle(j, "Untagged", "container"); }, "needs a stunt tag, not \"Untagged\""},
+    {[](json& j) { return AddObstacle(j, "stuntobj", "ramp"); }, "a ramp is driven over and is \"Untagged\""},
+    {[](json& j) { return AddObstacle(j, "Fenc", "barrier"); }, "unknown value \"Fenc\""},
     {[](json& j) {
        j["course"]["finishDistance"] = 50;
        return std::string("course.finishDistance");
@@ -77,7 +74,8 @@ TEST(StuntLevel, EachBrokenCourseNamesFileAndField) {
     const std::string field = c.breakIt(j);
     const std::vector<std::string> errors = CheckStunt(j);
     EXPECT_TRUE(HasError(errors, "data/stunt/stunt_05.json: " + field + ":", c.fragment))
-        << "expected \"" << field << ": ..." << c.fragment << "\", got:\n" << Joined(errors);
+        << "expected \"" << field << ": ..." << c.fragment << "\", got:\n"
+        << Joined(errors);
   }
 }
 

@@ -37,8 +37,8 @@ class RaceKeys : public RaceScene {
     engine->RunFrame(kFrame);
   }
   void SetSpeed(float kmh) {
-    gm()->currentvehicle->GetComponent<Rigidbody>()->SetVelocity(
-        gm()->currentvehicle->transform().forward() * (kmh / 3.6f));
+    gm()->currentvehicle->GetComponent<Rigidbody>()->SetVelocity(gm()->currentvehicle->transform().forward() *
+                                                                 (kmh / 3.6f));
   }
 };
 
@@ -80,7 +80,8 @@ TEST_F(RaceKeys, PauseKeysPauseAndResume) {
   RunFor(5);
   const Press pairs[][2] = {{KeyPress("P", Key::P), KeyPress("P", Key::P)},
                             {KeyPress("Escape", Key::Escape), KeyPress("Escape", Key::Escape)},
-                            {PadPress("gamepad start", GamepadButton::Start), PadPress("gamepad start", GamepadButton::Start)},
+                            {PadPress("gamepad start", GamepadButton::Start),
+                             PadPress("gamepad start", GamepadButton::Start)},
                             {PadPress("gamepad back", GamepadButton::Back), PadPress("gamepad B", GamepadButton::B)}};
   for (const auto& pair : pairs) {
     Tap(pair[0]);

@@ -70,8 +70,9 @@ class Track {
     for (float t = 0; t < seconds; t += kStep) Frame(kmh);
   }
   // Runs the steps (held to the end) for `seconds`, or until `done`.
-  std::vector<Sample> Drive(const std::vector<SteerStep>& steps, float seconds, float kmh,
-                            const std::function<bool()>& done = [] { return false; }) {
+  std::vector<Sample> Drive(
+      const std::vector<SteerStep>& steps, float seconds, float kmh,
+      const std::function<bool()>& done = [] { return false; }) {
     std::vector<Sample> out;
     glm::vec3 lastVelocity = body_->velocity();
     for (float t = 0; t < seconds && !done(); t += kStep) {

@@ -23,7 +23,7 @@ struct Response {
 
 struct Report {
   Response step, slalom, laneChange, hairpin;
-  float hairpinSeconds = 0;  // s to turn the heading through 180 degrees
+  float hairpinSeconds = 0;     // s to turn the heading through 180 degrees
   float laneChangeHeading = 0;  // degrees the heading is off 2 s after the lane change
 };
 

@@ -21,8 +21,9 @@ void RemoveStore(const std::filesystem::path& path) {
 // The keys the first visit grants, as one state: all of them or none.
 std::string GrantedState() {
   std::string state;
-  for (const char* key : {"firsttimegamePlay", "location0", "car0", "combatcar0", kWeaponFlagKeys[0],
-                          kWeaponAmmoKeys[0], kWeaponAmmoKeys[kWeaponCount - 1], "RaceStartFinsih", "stuntlevel", "controller"})
+  for (const char* key :
+       {"firsttimegamePlay", "location0", "car0", "combatcar0", kWeaponFlagKeys[0], kWeaponAmmoKeys[0],
+        kWeaponAmmoKeys[kWeaponCount - 1], "RaceStartFinsih", "stuntlevel", "controller"})
     state += PlayerPrefs::HasKey(key) ? '1' : '0';
   return state + (PlayerPrefs::GetInt("cash") == 1000 ? "1" : "0");
 }

@@ -1,8 +1,8 @@
-#include <climits>
-#include <cstdlib>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -84,10 +84,9 @@ TEST_F(Prefs, AddIntSaturatesAtBothEndsOfTheIntRange) {
 
 TEST_F(Prefs, ValuesSurviveReopenBitForBit) {
   const int ints[] = {0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-  const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::denorm_min(),
-                          std::numeric_limits<float>::infinity(), std::bit_cast<float>(0x7fc01234u)};
-  const std::string strings[] = {"", "Ünïcödé 🚚", std::string("nul\0inside", 10),
-                                 "'); DROP TABLE prefs; --"};
+  const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
+                          std::bit_cast<float>(0x7fc01234u)};
+  const std::string strings[] = {"", "Ünïcödé 🚚", std::string("nul\0inside", 10), "'); DROP TABLE prefs; --"};
   OpenStore();
   for (std::size_t i = 0; i < std::size(ints); ++i) PlayerPrefs::SetInt(PrefKey("int", i), ints[i]);
   for (std::size_t i = 0; i < std::size(floats); ++i) PlayerPrefs::SetFloat(PrefKey("float", i), floats[i]);
@@ -102,7 +101,8 @@ TEST_F(Prefs, ValuesSurviveReopenBitForBit) {
               std::bit_cast<std::uint32_t>(floats[i]))
         << "float " << i;
   }
-  for (std::size_t i = 0; i < std::size(strings); ++i) EXPECT_EQ(PlayerPrefs::GetString(PrefKey("string", i)), strings[i]);
+  for (std::size_t i = 0; i < std::size(strings); ++i)
+    EXPECT_EQ(PlayerPrefs::GetString(PrefKey("string", i)), strings[i]);
   EXPECT_EQ(PlayerPrefs::GetString(""), "empty key");
   EXPECT_EQ(PlayerPrefs::GetInt(std::string("k\0ey", 4)), 9);
   EXPECT_FALSE(PlayerPrefs::HasKey("k"));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "VehicleWorld.h"
 #include <cmath>
+#include "VehicleWorld.h"
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -26,8 +26,8 @@ TEST(ChaseCamera, FollowsBehindAndAboveWithItsCameraChild) {
   world.input.values.throttle = 1;
   world.Run(6);
   glm::vec3 offset = rig->transform().position() - truck->transform().position();
-  EXPECT_LT(glm::dot(offset, truck->transform().forward()), -6);  // behind
-  EXPECT_GT(offset.y, 1);                                          // above
+  EXPECT_LT(glm::dot(offset, truck->transform().forward()), -6);                        // behind
+  EXPECT_GT(offset.y, 1);                                                               // above
   EXPECT_GT(glm::dot(rig->transform().forward(), truck->transform().forward()), 0.8f);  // looking ahead at it
 }
 

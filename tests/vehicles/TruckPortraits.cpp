@@ -19,10 +19,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/Light.h"
-#include "platform/render/QualitySettings.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SkyPresets.h"
@@ -98,7 +98,8 @@ bool WriteSheet(const std::vector<std::string>& pictures, const std::string& pat
       for (int x = 0; x < tw; ++x)
         for (int c = 0; c < 4; ++c) {
           int sum = 0;
-          for (int d = 0; d < 4; ++d) sum += images[i][((static_cast<size_t>(y) * 2 + d / 2) * w + x * 2 + d % 2) * 4 + c];
+          for (int d = 0; d < 4; ++d)
+            sum += images[i][((static_cast<size_t>(y) * 2 + d / 2) * w + x * 2 + d % 2) * 4 + c];
           sheet[((static_cast<size_t>(oy + y)) * tw * columns + ox + x) * 4 + c] = static_cast<std::uint8_t>(sum / 4);
         }
   }

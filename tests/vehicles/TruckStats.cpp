@@ -39,7 +39,9 @@ struct Run {
     }
     return t;
   }
-  void Hold(float seconds) { Seconds(seconds, [] { return false; }); }
+  void Hold(float seconds) {
+    Seconds(seconds, [] { return false; });
+  }
 };
 
 struct Measured {
@@ -110,8 +112,8 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < templates.raceCars.size(); ++i) {
     const PlayerVehicle& v = catalog.race[i];
     Measured m = Measure(engine, templates.raceCars[i]);
-    std::printf("%-12s | %8.2f %8.1f %8.2f %8.1f | %6.2f %6.2f %6.2f %6.2f\n", v.name.c_str(), m.zeroTo80, m.top, m.sideG,
-                m.stopMetres, v.topSpeed, v.acceleration, v.handling, v.braking);
+    std::printf("%-12s | %8.2f %8.1f %8.2f %8.1f | %6.2f %6.2f %6.2f %6.2f\n", v.name.c_str(), m.zeroTo80, m.top,
+                m.sideG, m.stopMetres, v.topSpeed, v.acceleration, v.handling, v.braking);
   }
   return 0;
 }

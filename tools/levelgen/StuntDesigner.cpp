@@ -21,10 +21,10 @@ struct ObstacleKind {
 };
 
 // What a stretch of course can hold; strike obstacles get commoner later on.
-constexpr ObstacleKind kObstacles[] = {
-    {"ramp", "Untagged", 12, 0.8, 0},      {"bumps", "Untagged", 14, 0.4, 0}, {"container", "stuntobj", 6, 2.6, 2.4},
-    {"tyrestack", "stuntobj", 2, 1.2, 2}, {"pipe", "stuntobj", 4, 1.0, 1},   {"barrier", "Fence", 12, 1.1, 0.5},
-    {"barrier", "stuntfence", 16, 1.0, 0.5}};
+constexpr ObstacleKind kObstacles[] = {{"ramp", "Untagged", 12, 0.8, 0},       {"bumps", "Untagged", 14, 0.4, 0},
+                                       {"container", "stuntobj", 6, 2.6, 2.4}, {"tyrestack", "stuntobj", 2, 1.2, 2},
+                                       {"pipe", "stuntobj", 4, 1.0, 1},        {"barrier", "Fence", 12, 1.1, 0.5},
+                                       {"barrier", "stuntfence", 16, 1.0, 0.5}};
 
 constexpr double kRampRunOut = 90;  // m after a ramp's foot kept free for the landing
 // Ramps rise from their listed height to this on the last course; much

@@ -145,7 +145,8 @@ std::string App::LoadScript() {
   if (!options_.script) return "";
   LoadedScript loaded = ScriptLoader::Load(*options_.script);
   if (!loaded.ok()) return loaded.error;
-  runner_ = static_cast<ScriptRunner*>(engine_->AddSystem(std::make_unique<ScriptRunner>(std::move(loaded.script), std::cout)));
+  runner_ = static_cast<ScriptRunner*>(
+      engine_->AddSystem(std::make_unique<ScriptRunner>(std::move(loaded.script), std::cout)));
   return "";
 }
 
@@ -167,8 +168,9 @@ int App::MainLoop() {
   auto last = Clock::now();
   while (true) {
     auto start = Clock::now();
-    float seconds = options_.headless ? options_.frameTime
-                                      : std::min(std::chrono::duration<float>(start - last).count(), kLongestFrameSeconds);
+    float seconds = options_.headless
+                        ? options_.frameTime
+                        : std::min(std::chrono::duration<float>(start - last).count(), kLongestFrameSeconds);
     last = start;
     engine_->RunFrame(seconds);
     if (runner_ && runner_->failed()) {

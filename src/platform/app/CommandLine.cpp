@@ -23,8 +23,7 @@ std::optional<int> PositiveInt(std::string_view text, int largest) {
 std::optional<float> PositiveFloat(std::string_view text, float largest) {
   float value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0 ||
-      value > largest)
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0 || value > largest)
     return std::nullopt;
   return value;
 }
@@ -59,10 +58,26 @@ std::string SetWindow(AppOptions& o, const std::string& v) {
 
 const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
   static const std::map<std::string, ValueSetter, std::less<>> options = {
-      {"--prefs", [](AppOptions& o, const std::string& v) { o.prefsPath = v; return std::string(); }},
-      {"--scene", [](AppOptions& o, const std::string& v) { o.scene = v; return std::string(); }},
-      {"--script", [](AppOptions& o, const std::string& v) { o.script = v; return std::string(); }},
-      {"--analytics-log", [](AppOptions& o, const std::string& v) { o.analyticsLog = v; return std::string(); }},
+      {"--prefs",
+       [](AppOptions& o, const std::string& v) {
+         o.prefsPath = v;
+         return std::string();
+       }},
+      {"--scene",
+       [](AppOptions& o, const std::string& v) {
+         o.scene = v;
+         return std::string();
+       }},
+      {"--script",
+       [](AppOptions& o, const std::string& v) {
+         o.script = v;
+         return std::string();
+       }},
+      {"--analytics-log",
+       [](AppOptions& o, const std::string& v) {
+         o.analyticsLog = v;
+         return std::string();
+       }},
       {"--device-memory",
        [](AppOptions& o, const std::string& v) {
          o.deviceMemoryMB = PositiveInt(v, 1 << 24);

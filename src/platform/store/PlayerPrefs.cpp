@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 
 #include "platform/core/Log.h"
@@ -18,7 +18,7 @@ namespace {
 struct Store {
   std::mutex mutex;
   PrefsDatabase database;
-  PrefRows values;  // every row, so reads never touch the disk
+  PrefRows values;   // every row, so reads never touch the disk
   PrefKeys unsaved;  // changed in memory, not yet on disk (absent from values: deleted)
   std::string problem;
   int groupDepth = 0;
@@ -151,7 +151,8 @@ void PlayerPrefs::SetInt(std::string_view key, int value) { Write(key, value); }
 
 int PlayerPrefs::AddInt(std::string_view key, int delta) {
   const long long sum = static_cast<long long>(GetInt(key)) + delta;
-  const int value = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  const int value = static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   SetInt(key, value);
   return value;
 }

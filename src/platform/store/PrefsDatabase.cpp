@@ -23,8 +23,12 @@ std::string CreateSchemaSql() {
   return "BEGIN IMMEDIATE;"
          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
          " kind INTEGER NOT NULL CHECK(kind IN (0, 1, 2)), value NOT NULL) WITHOUT ROWID;"
-         "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
-         "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
+         "PRAGMA application_id = " +
+         std::to_string(kApplicationId) +
+         ";"
+         "PRAGMA user_version = " +
+         std::to_string(kSchemaVersion) +
+         ";"
          "COMMIT;";
 }
 
@@ -51,8 +55,7 @@ int QueryInt(sqlite3* db, const char* sql, int& out) {
 
 // Empty views may carry a null pointer, which SQLite would store as NULL.
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
-                    SQLITE_STATIC);
+  sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 void BindValue(sqlite3_stmt* statement, const PrefValue& value) {
@@ -69,10 +72,8 @@ void BindValue(sqlite3_stmt* statement, const PrefValue& value) {
 
 PrefValue ColumnValue(sqlite3_stmt* statement, int kind) {
   switch (kind) {
-    case 0:
-      return sqlite3_column_int(statement, 2);
-    case 1:
-      return std::bit_cast<float>(static_cast<std::uint32_t>(sqlite3_column_int64(statement, 2)));
+    case 0: return sqlite3_column_int(statement, 2);
+    case 1: return std::bit_cast<float>(static_cast<std::uint32_t>(sqlite3_column_int64(statement, 2)));
     default:
       return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)),
                          sqlite3_column_bytes(statement, 2));
@@ -105,7 +106,8 @@ fs::path MoveAside(const fs::path& path, std::string& error) {
   std::error_code ec;
   fs::rename(path, aside, ec);
   for (const char* suffix : kSidecarSuffixes) {
-    if (!ec && fs::exists(WithSuffix(path, suffix))) fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix), ec);
+    if (!ec && fs::exists(WithSuffix(path, suffix)))
+      fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix), ec);
   }
   if (ec) {
     error = "cannot move the damaged prefs file " + path.string() + " aside: " + ec.message();
@@ -133,8 +135,8 @@ OpenResult PrefsDatabase::Open(const fs::path& path, PrefRows& rows) {
     fs::path aside = MoveAside(path, error);
     CloseConnection();
     if (aside.empty()) return {error};
-    Log("PlayerPrefs: " + path.string() + " is not a readable prefs store (" + attempt.reason +
-        "); moved it to " + aside.string() + " and started a fresh store");
+    Log("PlayerPrefs: " + path.string() + " is not a readable prefs store (" + attempt.reason + "); moved it to " +
+        aside.string() + " and started a fresh store");
     attempt = TryOpen(path, rows);
   }
   if (attempt.outcome != Outcome::Opened) {
@@ -195,9 +197,9 @@ PrefsDatabase::Attempt PrefsDatabase::TryOpen(const fs::path& path, PrefRows& ro
 
 PrefsDatabase::Attempt PrefsDatabase::Classify(bool& fresh) {
   int applicationId = 0, version = 0, objects = 0;
-  for (auto [sql, out] : {std::pair{"PRAGMA application_id", &applicationId},
-                          std::pair{"PRAGMA user_version", &version},
-                          std::pair{"SELECT count(*) FROM sqlite_master", &objects}}) {
+  for (auto [sql, out] :
+       {std::pair{"PRAGMA application_id", &applicationId}, std::pair{"PRAGMA user_version", &version},
+        std::pair{"SELECT count(*) FROM sqlite_master", &objects}}) {
     int rc = QueryInt(db_, sql, *out);
     if (rc != SQLITE_OK) return Fail(IsDamage(rc) ? Outcome::NotOurs : Outcome::Failed, "read header");
   }

@@ -26,7 +26,7 @@ class TextMesh final : public Component, public TextLabel {
   glm::vec4 color{1.0f};
   glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.85f};
   float outlineWidth = 0.0f;  // reference pixels around each letter; 0 draws none
-  glm::vec3 offset{0.0f};  // from the object's position, world units
+  glm::vec3 offset{0.0f};     // from the object's position, world units
   HorizontalAlign horizontalAlign = HorizontalAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Bottom;
 

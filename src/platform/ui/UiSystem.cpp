@@ -42,7 +42,8 @@ constexpr int kShortcutPointer = -101;
 
 // The key or button of the shortcut that went down this frame and that no
 // widget above took yet; false when there is none.
-bool TakeFreshPress(const KeyShortcut& shortcut, std::vector<Key>& takenKeys, std::vector<GamepadButton>& takenButtons) {
+bool TakeFreshPress(const KeyShortcut& shortcut, std::vector<Key>& takenKeys,
+                    std::vector<GamepadButton>& takenButtons) {
   auto taken = [](const auto& list, auto value) { return std::find(list.begin(), list.end(), value) != list.end(); };
   bool pressed = false;
   if (!Input::textInputActive())

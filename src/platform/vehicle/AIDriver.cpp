@@ -119,8 +119,10 @@ void AIDriver::Advance(const glm::vec3& position) {
     sinceProgress_ = 0;
     backOutAttempts_ = 0;
     int next = route.Next(waypoint_);
-    if (next < 0) finished_ = true;
-    else waypoint_ = next;
+    if (next < 0)
+      finished_ = true;
+    else
+      waypoint_ = next;
   }
 }
 
@@ -129,7 +131,8 @@ glm::vec3 AIDriver::PointAhead(const glm::vec3& position, float distance) const 
   glm::vec3 target = route.position(waypoint_);
   glm::vec3 segment = target - segmentStart_;
   float length2 = glm::dot(Flat(segment), Flat(segment));
-  float t = length2 > 1e-4f ? std::clamp(glm::dot(Flat(position - segmentStart_), Flat(segment)) / length2, 0.0f, 1.0f) : 1.0f;
+  float t = length2 > 1e-4f ? std::clamp(glm::dot(Flat(position - segmentStart_), Flat(segment)) / length2, 0.0f, 1.0f)
+                            : 1.0f;
   glm::vec3 at = segmentStart_ + segment * t;
   int next = waypoint_;
   for (int guard = 0; guard <= route.count() && next >= 0; ++guard) {
@@ -184,7 +187,8 @@ float AIDriver::AvoidTraffic(const VehicleController& vehicle, float dt) {
   for (const VehicleController* other : VehicleController::All()) {
     if (other == &vehicle || !other->gameObject().activeInHierarchy()) continue;
     glm::vec3 local = self.InverseTransformDirection(other->transform().position() - self.position());
-    if (local.z <= 1.0f || local.z >= nearest || std::fabs(local.x) > kLaneHalfWidth + std::fabs(lateralOffset_)) continue;
+    if (local.z <= 1.0f || local.z >= nearest || std::fabs(local.x) > kLaneHalfWidth + std::fabs(lateralOffset_))
+      continue;
     nearest = local.z;
     // Pass on the side of our route that it leaves free (from our own offset,
     // local.x is its offset off the route); one running on the route is
@@ -252,7 +256,8 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
   float angle = glm::degrees(std::atan2(local.x, local.z));
   steerToTarget_ = std::clamp(angle / vehicle.steerAngleLimit(), -1.0f, 1.0f);
 
-  float allowed = std::min({SafeSpeed(position, speed, SurfaceGripScale(vehicle)), trafficLimit, vehicle.maxspeed / 3.6f});
+  float allowed = std::min(
+      {SafeSpeed(position, speed, SurfaceGripScale(vehicle)), trafficLimit, vehicle.maxspeed / 3.6f});
   float error = allowed - speed;
   VehicleControls c;
   c.steer = steerToTarget_;
@@ -272,8 +277,10 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
     mode_ = Mode::Reversing;
     modeTimer_ = reverseTime;
     // First the side with more room; if that failed, the other one.
-    if (backOutAttempts_ == 1) ChooseDetourSide(vehicle, kProbeMin * 3);
-    else detourSide_ = -detourSide_;
+    if (backOutAttempts_ == 1)
+      ChooseDetourSide(vehicle, kProbeMin * 3);
+    else
+      detourSide_ = -detourSide_;
     reverseSteer_ = -detourSide_ * kReverseSteer;
   }
   return c;
@@ -291,7 +298,8 @@ float AIDriver::SurfaceGripScale(const VehicleController& vehicle) {
   if (grounded == 0) return 1;
   // Its own tyres count too: stickier ones than the reference take bends faster.
   const float tyres = wheels.tuning.tyreGrip / ChassisTuning{}.tyreGrip;
-  return std::clamp(sum / static_cast<float>(grounded) / PropertiesOf(Surface::Dirt).grip, kMinGripScale, kMaxGripScale) *
+  return std::clamp(sum / static_cast<float>(grounded) / PropertiesOf(Surface::Dirt).grip, kMinGripScale,
+                    kMaxGripScale) *
          tyres;
 }
 

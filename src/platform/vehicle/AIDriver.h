@@ -21,18 +21,18 @@ class WaypointContainer;
 
 class AIDriver : public VehicleDriver {
  public:
-  float lookAheadMin = 9;        // m
-  float lookAheadTime = 0.55f;   // s of travel added to the look-ahead
-  float waypointRadius = 7;      // m; a waypoint counts as reached within it
-  float corneringGrip = 0.6f;    // g of side force it plans bends with on dirt
-  float brakingDecel = 5;        // m/s² it plans to brake with on dirt
-  float overtakeOffset = 3.5f;   // m beside the route while passing
-  float awarenessRange = 24;     // m ahead it watches for trucks
-  float stuckTime = 1.5f;        // s pinned before backing out
-  float reverseTime = 2.4f;      // s of backing out
-  float rolledTime = 2;          // s on its side or roof before it rights itself
-  int backOutsBeforeReset = 2;   // failed back-outs before it is put back on the route
-  float detourTime = 3;          // s it keeps beside the route after backing out
+  float lookAheadMin = 9;       // m
+  float lookAheadTime = 0.55f;  // s of travel added to the look-ahead
+  float waypointRadius = 7;     // m; a waypoint counts as reached within it
+  float corneringGrip = 0.6f;   // g of side force it plans bends with on dirt
+  float brakingDecel = 5;       // m/s² it plans to brake with on dirt
+  float overtakeOffset = 3.5f;  // m beside the route while passing
+  float awarenessRange = 24;    // m ahead it watches for trucks
+  float stuckTime = 1.5f;       // s pinned before backing out
+  float reverseTime = 2.4f;     // s of backing out
+  float rolledTime = 2;         // s on its side or roof before it rights itself
+  int backOutsBeforeReset = 2;  // failed back-outs before it is put back on the route
+  float detourTime = 3;         // s it keeps beside the route after backing out
 
   // Follows `route` heading first for waypoint `firstWaypoint`.
   void SetRoute(WaypointContainer* route, int firstWaypoint);

@@ -28,19 +28,19 @@ class VehicleController;
 
 class ChaseCamera : public Component {
  public:
-  float distance = 7;         // m behind the target; the game eases it itself
-  float height = 2.6f;        // m above the target
-  float lookHeight = 1.0f;    // m above the target's origin the camera looks at
-  float followRate = 5;       // 1/s; higher follows more tightly
-  float lookRate = 8;         // 1/s
-  float heightRate = 2.5f;    // 1/s the followed height eases at: bumps stay out of the view
+  float distance = 7;            // m behind the target; the game eases it itself
+  float height = 2.6f;           // m above the target
+  float lookHeight = 1.0f;       // m above the target's origin the camera looks at
+  float followRate = 5;          // 1/s; higher follows more tightly
+  float lookRate = 8;            // 1/s
+  float heightRate = 2.5f;       // 1/s the followed height eases at: bumps stay out of the view
   float groundClearance = 0.7f;  // m kept above the ground and off walls
-  float sightRadius = 0.4f;   // m; the cast that keeps the view clear
-  float snapDistance = 60;    // m; a target further away than this is jumped to
-  float fieldOfView = 60;     // degrees at a standstill
-  float speedWidening = 6;    // degrees more at the truck's top speed
-  float nitroWidening = 5;    // degrees more while nitro runs
-  float widenRate = 3;        // 1/s
+  float sightRadius = 0.4f;      // m; the cast that keeps the view clear
+  float snapDistance = 60;       // m; a target further away than this is jumped to
+  float fieldOfView = 60;        // degrees at a standstill
+  float speedWidening = 6;       // degrees more at the truck's top speed
+  float nitroWidening = 5;       // degrees more while nitro runs
+  float widenRate = 3;           // 1/s
 
   // Also takes the distance and height of the target's VehicleController, if any.
   void SetTarget(Transform* target);

@@ -13,9 +13,9 @@
 namespace tf {
 namespace {
 
-constexpr float kCell = 16.0f;     // m
-constexpr float kLargest = 40.0f;  // m; larger renderers are ground, road or backdrop
-constexpr float kStep = 0.5f;      // m between the points tested along a sight line
+constexpr float kCell = 16.0f;         // m
+constexpr float kLargest = 40.0f;      // m; larger renderers are ground, road or backdrop
+constexpr float kStep = 0.5f;          // m between the points tested along a sight line
 constexpr float kRebuildEvery = 2.0f;  // s; plants stand still, so a late grid only misses newcomers
 
 std::int64_t Key(int x, int z) { return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z); }

@@ -55,7 +55,7 @@ class SceneryFade {
 
   std::unordered_map<std::int64_t, std::vector<Ref<MeshRenderer>>> grid_;
   std::size_t builtFor_ = ~std::size_t{0};  // renderer count the grid was built for
-  float builtAt_ = -1e9f;                    // unscaled time of that build
+  float builtAt_ = -1e9f;                   // unscaled time of that build
   std::vector<Faded> faded_;
 };
 

@@ -19,8 +19,10 @@ float Wheelbase(const VehicleWheels& wheels) {
   float front = -1e9f, rear = 1e9f;
   for (int i = 0; i < wheels.wheelCount(); ++i) {
     float z = wheels.layout(i).mount.z;
-    if (wheels.layout(i).front) front = std::max(front, z);
-    else rear = std::min(rear, z);
+    if (wheels.layout(i).front)
+      front = std::max(front, z);
+    else
+      rear = std::min(rear, z);
   }
   return front > rear ? front - rear : 3.0f;
 }

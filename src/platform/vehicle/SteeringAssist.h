@@ -20,15 +20,15 @@ class VehicleController;
 
 class SteeringAssist {
  public:
-  float lockLateralG = 0.6f;   // fraction of the tyres' grip full steering asks for
-  float slipShare = 0.5f;      // of the slip angle where the tyres grip best, added to the lock
-  float turnInTime = 0.12f;    // s from straight to full steering
-  float returnTime = 0.08f;    // s from full steering back to straight
-  float counterSteer = 0.6f;   // degrees of wheel per degree of slide
-  float slideThreshold = 4;    // degrees of slide before counter-steer helps
-  float yawMargin = 1.15f;     // yaw rate allowed over the one asked for
-  float yawCorrection = 20;    // degrees of wheel per rad/s of yaw beyond it
-  bool assists = true;         // counter-steer help and stability
+  float lockLateralG = 0.6f;  // fraction of the tyres' grip full steering asks for
+  float slipShare = 0.5f;     // of the slip angle where the tyres grip best, added to the lock
+  float turnInTime = 0.12f;   // s from straight to full steering
+  float returnTime = 0.08f;   // s from full steering back to straight
+  float counterSteer = 0.6f;  // degrees of wheel per degree of slide
+  float slideThreshold = 4;   // degrees of slide before counter-steer helps
+  float yawMargin = 1.15f;    // yaw rate allowed over the one asked for
+  float yawCorrection = 20;   // degrees of wheel per rad/s of yaw beyond it
+  bool assists = true;        // counter-steer help and stability
 
   // The steering command (-1..1 of the truck's own lock) for `input`.
   float Steer(float input, const VehicleController& vehicle, float dt);

@@ -45,7 +45,8 @@ void VehicleWheels::ReleaseCommands() {
 }
 
 int VehicleWheels::groundedCount() const {
-  return static_cast<int>(std::count_if(wheels_.begin(), wheels_.end(), [](const Wheel& w) { return w.state.grounded; }));
+  return static_cast<int>(
+      std::count_if(wheels_.begin(), wheels_.end(), [](const Wheel& w) { return w.state.grounded; }));
 }
 
 float VehicleWheels::skidIntensity(int index) const {
@@ -137,7 +138,10 @@ void VehicleWheels::StepWheel(Wheel& w, float dt) {
 
   s.spinSpeed = in.forwardSpeed / tuning.wheelRadius;
   bool locked = w.command.brakeForce > std::fabs(w.command.driveForce);
-  if (f.wheelspin > 0) s.spinSpeed = locked ? 0.0f : s.spinSpeed + std::copysign(std::min(f.wheelspin, 1.0f) * kWheelspinSpin, w.command.driveForce);
+  if (f.wheelspin > 0)
+    s.spinSpeed = locked
+                      ? 0.0f
+                      : s.spinSpeed + std::copysign(std::min(f.wheelspin, 1.0f) * kWheelspinSpin, w.command.driveForce);
   s.spinAngle = std::fmod(s.spinAngle + glm::degrees(s.spinSpeed * dt), 360.0f);
 }
 

@@ -51,7 +51,7 @@ struct WheelState {
   Surface surface = Surface::Dirt;
   glm::vec3 contactPoint{0.0f};
   glm::vec3 contactNormal{0, 1, 0};
-  float forwardSpeed = 0;     // m/s of the contact along the heading
+  float forwardSpeed = 0;  // m/s of the contact along the heading
 };
 
 class VehicleWheels : public Component {
