@@ -48,6 +48,10 @@ std::vector<PlayerVehicle> ReadLineUp(ObjectReader& root, const char* key) {
     v.handling = static_cast<float>(s.Number("handling", 0, 1));
     v.braking = static_cast<float>(s.Number("braking", 0, 1));
     s.RejectUnknown();
+    ObjectReader b = r.Object("bars");
+    for (const char* bar : {"topSpeed", "acceleration", "handling", "braking"})
+      v.bars.push_back(static_cast<float>(b.Number(bar, 0, 1)));
+    b.RejectUnknown();
     v.looks = ReadLooks(r);
     r.RejectUnknown();
     out.push_back(v);

@@ -21,13 +21,17 @@ struct VehicleLooks {
 
 struct PlayerVehicle {
   std::string name;
-  int price = 0;                                                    // cash
-  float mass = 2600;                                                // kg
-  float engineTorque = 1600;                                        // N·m
-  float maxspeed = 120;                                             // km/h
-  float tyreGrip = 1.05f;                                           // peak friction coefficient on road
-  float cameraDistance = 7;                                         // m behind, chase camera
-  float topSpeed = 0, acceleration = 0, handling = 0, braking = 0;  // stat bars 0..1
+  int price = 0;              // cash
+  float mass = 2600;          // kg
+  float engineTorque = 1600;  // N·m
+  float maxspeed = 120;       // km/h
+  float tyreGrip = 1.05f;     // peak friction coefficient on road
+  float cameraDistance = 7;   // m behind, chase camera
+  // Driving character 0..1: sets final drive, steering, slide grip and brakes.
+  float topSpeed = 0, acceleration = 0, handling = 0, braking = 0;
+  // The garage's stat bars 0..1 (top speed, acceleration, handling,
+  // braking), from the truck's measured driving (truck_stats keeps them true).
+  std::vector<float> bars;
   VehicleLooks looks;
 };
 

@@ -431,10 +431,10 @@ Routine GManger::FinishRace(int pos, std::string playername, Ref<GameObject> veh
   if (CombatChosen()) {
     StandDownWeapons();
     if (place >= 1) ShowCombatResult(*level, place == 1, Finaltime);
-  } else {
-    if (!RaceChosen() || place < 1) co_return;
+  } else if (RaceChosen() && place >= 1) {
     ShowRaceResult(*level, place == 1, Finaltime);
   }
+  // Whatever the result, the button offers only a level the player has opened.
   if (!IsLevelUnlocked(currentlevel + 1)) Show(nextRacebutton, false);
 }
 

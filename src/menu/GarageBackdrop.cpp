@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "menu/RampRotation.h"
+#include "menu/Rotate.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -17,6 +18,8 @@
 
 namespace tf {
 namespace {
+
+constexpr float kBeaconDegreesPerSecond = 140;
 
 std::shared_ptr<Material> Lit(const std::string& name, glm::vec4 colour, float gloss = 0.2f) {
   auto material = std::make_shared<Material>(name);
@@ -64,6 +67,16 @@ void BuildRoom(GameObject& root) {
   Part("GarageBand", root, MeshBuilder::Box({40.0f, 0.5f, 0.1f}), band, {0, 0.25f, 10.75f});
 }
 
+// Orange beacons over the doors, turning like a workshop's warning lights.
+void BuildBeacons(GameObject& root) {
+  auto glass = Glowing("Beacon", {1.0f, 0.55f, 0.1f, 1});
+  for (float x : {-11.0f, 11.0f}) {
+    GameObject* beacon = Part("Beacon", root, MeshBuilder::Box({0.5f, 0.35f, 0.18f}), glass, {x, 7.6f, 10.6f});
+    Rotate* turn = beacon->AddComponent<Rotate>();
+    turn->RotationSpeed = kBeaconDegreesPerSecond;
+  }
+}
+
 void BuildLights(GameObject& root) {
   RenderSettings::Reset();
   RenderSettings::ambientSkyColor = {0.62f, 0.62f, 0.66f, 1};
@@ -78,55 +91,21 @@ void BuildLights(GameObject& root) {
   RenderSettings::sun = light;
 }
 
-void BuildWheels(GameObject& truck) {
-  auto tyre = Lit("ShowTruckTyre", glm::vec4(1.0f), 0.05f);
-  tyre->SetMainTexture(TextureGenerator::Stripes(64, {0.08f, 0.08f, 0.08f, 1}, {0.16f, 0.16f, 0.16f, 1}, 16));
-  auto hub = Lit("ShowTruckHub", {0.75f, 0.75f, 0.78f, 1}, 0.8f);
-  auto wheel = MeshBuilder::Cylinder(0.62f, 0.62f, 0.5f, 24);
-  auto cap = MeshBuilder::Cylinder(0.3f, 0.3f, 0.52f, 16);
-  const char* names[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
-  for (int i = 0; i < 4; ++i) {
-    const float x = (i % 2 == 0) ? -1.08f : 1.08f;
-    const float z = (i < 2) ? 1.45f : -1.45f;
-    GameObject* w = Part(names[i], truck, wheel, tyre, {x, 0.62f, z}, {0, 0, 90.0f});
-    Part(std::string(names[i]) + "Hub", *w, cap, hub, {0, 0, 0});
-  }
-}
-
-GameObject* BuildShowTruck(GameObject& turntable) {
-  GameObject* truck = GameObject::Create("ShowTruck", &turntable.transform());
-  truck->transform().SetLocalPosition({0, 0.125f, 0});
-  auto paint = Lit("ShowTruckPaint", {0.86f, 0.24f, 0.08f, 1}, 0.7f);
-  auto trim = Lit("ShowTruckTrim", {0.1f, 0.1f, 0.11f, 1}, 0.4f);
-  auto glass = Lit("ShowTruckGlass", {0.12f, 0.2f, 0.28f, 1}, 0.9f);
-  auto chrome = Lit("ShowTruckChrome", {0.8f, 0.8f, 0.84f, 1}, 0.9f);
-  Part("Chassis", *truck, MeshBuilder::Box({1.7f, 0.35f, 4.3f}), trim, {0, 0.75f, 0});
-  Part("Body", *truck, MeshBuilder::Box({2.0f, 0.6f, 4.1f}), paint, {0, 1.2f, 0});
-  Part("Cab", *truck, MeshBuilder::Box({1.85f, 0.75f, 1.9f}), paint, {0, 1.85f, 0.15f});
-  Part("Windscreen", *truck, MeshBuilder::Box({1.7f, 0.55f, 0.05f}), glass, {0, 1.88f, 1.11f}, {-12.0f, 0, 0});
-  Part("SideWindows", *truck, MeshBuilder::Box({1.88f, 0.45f, 1.4f}), glass, {0, 1.92f, 0.15f});
-  Part("BullBar", *truck, MeshBuilder::Box({2.1f, 0.3f, 0.2f}), chrome, {0, 0.95f, 2.15f});
-  Part("RollBar", *truck, MeshBuilder::Box({1.9f, 0.12f, 0.12f}), trim, {0, 2.35f, -0.9f});
-  Part("LightBar", *truck, MeshBuilder::Box({1.4f, 0.12f, 0.2f}), Glowing("ShowTruckLamps", {1, 0.95f, 0.7f, 1}),
-       {0, 2.3f, 0.6f});
-  BuildWheels(*truck);
-  return truck;
-}
-
 }  // namespace
 
 GarageBackdrop BuildGarageBackdrop(GameObject& root) {
   GarageBackdrop garage;
   BuildRoom(root);
   BuildLights(root);
+  BuildBeacons(root);
 
   garage.turntable = Part("rampRot", root, MeshBuilder::Cylinder(3.4f, 3.4f, 0.25f, 48),
                           Lit("Turntable", {0.32f, 0.33f, 0.36f, 1}, 0.6f), {0, 0.125f, 0});
   garage.turntable->AddComponent<RampRotation>();
-  garage.turntable->transform().SetLocalEulerAngles({0, -35.0f, 0});
+  // A front three-quarter view of the truck to start with.
+  garage.turntable->transform().SetLocalEulerAngles({0, 215.0f, 0});
   Part("TurntableRing", root, MeshBuilder::Cylinder(3.6f, 3.6f, 0.12f, 48),
        Glowing("TurntableRing", {0.98f, 0.55f, 0.12f, 1}), {0, 0.06f, 0});
-  garage.truck = BuildShowTruck(*garage.turntable);
 
   garage.camera = GameObject::Create("Camera_", &root.transform());
   garage.camera->SetTag("MainCamera");

@@ -5,6 +5,12 @@
 
 #include "ads/AdsCallerManager.h"
 #include "ads/RectangleBannerAd_aa.h"
+#include "gameplay/CustomAnalytics.h"
+#include "menu/GaragePurchase.h"
+#include "menu/MenuSettings.h"
+#include "menu/TyreShop.h"
+#include "menu/VehicleShop.h"
+#include "menu/WeaponShop.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -31,7 +37,6 @@ namespace {
 constexpr int kFirstRunCash = 1000;
 constexpr int kRaceLevelScene = 2;
 constexpr int kStuntScene = 3;
-constexpr int kOnScreenButtons = 2;
 constexpr int kCombatModeRaceSum = 4;     // above this, race wins open the combat mode
 constexpr int kStuntModeCombatCount = 4;  // above this, combat wins open the stunt mode
 constexpr float kTabDimmedAlpha = 0.3f;
@@ -77,9 +82,13 @@ void MainMenuManager::Start() {
   VehicleSettings::Get().controllerType = VehicleSettings::ControllerType::Mobile;
   QualityCheckSettings();
   MainSetUp();
-  // The settings screen's sound switches and sliders join this later.
-  if (AManager) AManager->Checksound();
-  SetController();
+  if (settings) {
+    settings->ApplyStoredQuality();
+    settings->CheckSound();
+    settings->SetController();
+    settings->ShowProfile();
+    settings->ShowLanguage();
+  }
   // A vehicle reward left over from an earlier visit is dropped.
   PlayerPrefs::SetInt("GiveUnlockCarReward", 0);
 }
@@ -90,17 +99,33 @@ void MainMenuManager::MainSetUp() {
   PlayerPrefs::SetInt("cash", PlayerPrefs::GetInt("cash"));
   ShowCash();
   FindAdManagers();
+  if (tyres) {
+    tyres->firstTyreUnLock();
+    tyres->firstTyreUnLockCombatCars();
+    tyres->PutOnChosenTyres();
+    tyres->lockerStatusCheck();
+    tyres->locker_CombatTyrCheck();
+  }
   // A survival timer belongs to one stay in a survival level only.
   PlayerPrefs::DeleteKey("survialTime");
   if (!PlayerPrefs::HasKey("car0")) PlayerPrefs::SetString("car0", "unlock");
   if (!PlayerPrefs::HasKey("combatcar0")) {
     PlayerPrefs::SetString("combatcar0", "unlock");
-    DefualtWeapon();
+    if (weapons) weapons->DefualtWeapon();
   }
-  ReadWeaponFlags();
+  if (weapons) {
+    weapons->ReadWeaponFlags();
+    weapons->Checkweapon();
+  }
   CheckRaceLevels_Vehicles();
   CheckCombatlvllock();
   CheckStuntLevelUnlock();
+  if (vehicles) {
+    vehicles->SetTruckMat();
+    vehicles->RaceCarDetails();
+    vehicles->CombatCarDetails();
+  }
+  if (weapons) weapons->ShowChosenWeapons();
   if (PlayerPrefs::GetInt("CombatModes") == 1) {
     CombatRace_Unlocked = true;
     UnlockAll_Combatlevels();
@@ -109,6 +134,7 @@ void MainMenuManager::MainSetUp() {
 }
 
 void MainMenuManager::GrantFirstRun() {
+  PrefsTransaction firstRun;
   PlayerPrefs::SetString("firsttimegamePlay", "poi");
   PlayerPrefs::SetString("location0", "true");
   PlayerPrefs::AddInt("cash", kFirstRunCash);
@@ -177,6 +203,8 @@ void MainMenuManager::ShowRacePanel(int tab, int caption) {
 void MainMenuManager::setlevel(int currentlevel) { PlayerPrefs::SetInt("currentlevel", currentlevel); }
 
 void MainMenuManager::LoadScene() {
+  // Whatever the tyre material wears now rides into the level.
+  if (tyres) tyres->Set_Selected_RaceTyre_tex();
   if (AManager && AManager->BG_mainmenu) AManager->BG_mainmenu->Stop();
   if (Loadimg) Loadimg->gameObject().SetActive(true);
   SceneManager::LoadScene(PlayerPrefs::GetString("Race") == "stuntlevel" ? kStuntScene : kRaceLevelScene);
@@ -229,26 +257,33 @@ void MainMenuManager::QualityCheckSettings() {
   QualitySettings::SetQualityLevel(memory < 1 || memory > 3072 ? 1 : 0);
 }
 
-void MainMenuManager::DefualtWeapon() {
-  PlayerPrefs::SetInt(kWeaponFlagKeys[0], 1);
-  for (size_t i = 0; i < weaponspecification.size() && i < kWeaponCount; ++i)
-    PlayerPrefs::SetInt(kWeaponAmmoKeys[i], weaponspecification[i].bullets);
-  if (!weaponspecification.empty()) weaponspecification[0].active = true;
-  for (int w = 0; w < kWeaponCount; ++w) *WeaponFlag(w) = w == 0;
-  weaponCounter = 0;
+void MainMenuManager::Forest() { env = 0; }
+void MainMenuManager::Snow() { env = 1; }
+void MainMenuManager::Desert() { env = 2; }
+void MainMenuManager::Rain() { env = 3; }
+
+void MainMenuManager::PlayAtLocation(int i) {
+  env = i;
+  CustomAnalytics::eventMessage("location_" + std::to_string(env) + "click");
 }
 
-void MainMenuManager::ReadWeaponFlags() {
-  for (int w = 0; w < kWeaponCount; ++w) *WeaponFlag(w) = PlayerPrefs::GetInt(kWeaponFlagKeys[w]) == 1;
-}
-
-bool* MainMenuManager::WeaponFlag(int weapon) {
-  bool* flags[kWeaponCount] = {&ManualGun, &barrelselect, &AutoGun, &Launcherbool, &GUIDEDLauncher};
-  return flags[weapon];
-}
-
-void MainMenuManager::SetController() {
-  if (!PlayerPrefs::HasKey("controller")) PlayerPrefs::SetInt("controller", kOnScreenButtons);
+void MainMenuManager::Unlock_Location(int i) {
+  if (i < 0 || i >= static_cast<int>(locationprice.size())) return;
+  const std::string key = PrefKey("location", i);
+  if (PlayerPrefs::GetString(key) == "true") {
+    PlayAtLocation(i);
+    LoadScene();
+    return;
+  }
+  if (!PayFromCash(locationprice[static_cast<size_t>(i)], "location " + std::to_string(i),
+                   [&] { PlayerPrefs::SetString(key, "true"); })) {
+    Show(cashAlert, true);
+    return;
+  }
+  ShowCash();
+  if (static_cast<size_t>(i) < locationsLock.size()) Show(locationsLock[static_cast<size_t>(i)], false);
+  PlayAtLocation(i);
+  Invoke(&MainMenuManager::LoadScene, 1.0f);
 }
 
 void MainMenuManager::QuitApp() { Device::Quit(); }

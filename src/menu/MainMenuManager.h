@@ -1,15 +1,16 @@
-// The garage menu's one manager. On every visit it prepares the stored
-// settings on the first run, rebuilds every lock of the modes and level lists
-// from the stored unlock counters, keeps the cash label current, and turns the
-// player's choice of mode and level into the stored "Race" and "currentlevel"
-// before loading the level scene. It creates no widgets: the scene hands it
-// every button, overlay and label, and the scene's buttons call its
-// operations. Buttons only ever go from locked to unlocked here.
+// The garage menu's manager. On every visit it prepares the stored settings
+// on the first run, rebuilds every lock of the modes, level lists and
+// locations from the stored unlock counters, has the vehicle, weapon and
+// tyre shops and the settings rebuild theirs, keeps the cash label current,
+// turns the player's choice of mode and level into the stored "Race" and
+// "currentlevel", sells the locations and loads the level scene. It creates
+// no widgets: the scene hands it every button, overlay and label, and the
+// scene's buttons call its operations. Buttons only ever go from locked to
+// unlocked here.
 #pragma once
 
 #include <vector>
 
-#include "menu/WeaponSpecification.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -20,8 +21,12 @@ class AudioManager;
 class Button;
 class GameObject;
 class Image;
+class MenuSettings;
 class RectangleBannerAd_aa;
 class Text;
+class TyreShop;
+class VehicleShop;
+class WeaponShop;
 
 class MainMenuManager final : public Component {
  public:
@@ -61,12 +66,17 @@ class MainMenuManager final : public Component {
   void HideCombattag();
 
   void QualityCheckSettings();
-  // First run only: the manual gun chosen and every weapon's first-run
-  // ammunition stored, owned or not.
-  void DefualtWeapon();
-  // Stores the on-screen buttons as the steering scheme when none is stored.
-  void SetController();
   void QuitApp();
+  void ShowCash();
+
+  // Locations: env = 0..3 without playing; Unlock_Location(i) plays at an
+  // owned location at once, or buys it (one store transaction) and plays
+  // there 1 s later.
+  void Forest();
+  void Snow();
+  void Desert();
+  void Rain();
+  void Unlock_Location(int i);
 
   // Scene-set and start-up references, named as the scene's objects are.
   Ref<AdsCallerManager> adcaller;
@@ -104,15 +114,14 @@ class MainMenuManager final : public Component {
   std::vector<Ref<GameObject>> stuntmodesLocks;
   Ref<RectangleBannerAd_aa> rectBanner;
   int checkRacelevel = 0;
-  // One lock overlay per location button (the location screen).
+  // One lock overlay and price per location button (the location screen).
   std::vector<Ref<GameObject>> locationsLock;
-  // The five weapons in index order and the chosen-weapon flags.
-  std::vector<WeaponSpecification> weaponspecification;
-  bool ManualGun = false;
-  bool barrelselect = false;
-  bool AutoGun = false;
-  bool Launcherbool = false;
-  bool GUIDEDLauncher = false;
+  std::vector<int> locationprice;
+  // The garage's shops and settings, run by the start-up sequence.
+  Ref<VehicleShop> vehicles;
+  Ref<WeaponShop> weapons;
+  Ref<TyreShop> tyres;
+  Ref<MenuSettings> settings;
 
   // Kept for the whole run: the chosen location (read by the stunt scene)
   // and the weapon in view in the weapons shop.
@@ -123,10 +132,8 @@ class MainMenuManager final : public Component {
   void MainSetUp();
   void GrantFirstRun();
   void FindAdManagers();
-  void ShowCash();
   void PlayClick();
-  void ReadWeaponFlags();
-  bool* WeaponFlag(int weapon);
+  void PlayAtLocation(int i);
 };
 
 }  // namespace tf

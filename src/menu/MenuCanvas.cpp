@@ -7,6 +7,7 @@
 #include "menu/MenuScreens.h"
 #include "menu/MenuWidgets.h"
 #include "menu/UnlockWithRewardAd.h"
+#include "menu/VehicleShop.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -20,48 +21,19 @@ namespace tf {
 namespace {
 
 using namespace menu_colours;
+using namespace anchors;
 
-constexpr glm::vec2 kTop{0.5f, 0.0f};
-constexpr glm::vec2 kBottom{0.5f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
-constexpr glm::vec2 kTopRight{1.0f, 0.0f};
 
 // Level grids: six big buttons a row, thumb-sized on a phone.
 constexpr int kGridColumns = 6;
 constexpr glm::vec2 kLevelButtonSize{150.0f, 104.0f};
 constexpr glm::vec2 kLevelGap{24.0f, 20.0f};
 
-Text* LocalizedLabel(const std::string& name, GameObject& parent, const Placement& place, float fontSize,
-                     const char* textId, glm::vec4 colour = kText) {
-  Text* label = CreateLabel(name, parent, place, fontSize, colour);
-  Localization::Attach(*label, textId);
-  return label;
-}
-
-// A screen: an object stretched over the whole canvas.
-GameObject* CreateScreen(const std::string& name, GameObject& canvas) {
-  GameObject* screen = GameObject::Create(name, &canvas.transform());
-  screen->AddComponent<RectTransform>()->Stretch();
-  return screen;
-}
-
-void AddTitle(GameObject& screen, const char* textId) {
-  LocalizedLabel("title", screen, {kTop, {0, 24}, {640, 72}}, 46, textId);
-}
-
-void AddBackButton(GameObject& screen, MenuScreens& screens) {
-  Button* back = CreateButton("Back", screen, {kTopLeft, {24, 20}, {200, 80}}, kPanel);
-  CreateIcon("icon", back->gameObject(), {{0, 0.5f}, {14, 0}, {52, 52}}, Icon::ArrowLeft);
-  LocalizedLabel("label", back->gameObject(), {{0, 0.5f}, {70, 0}, {120, 60}}, 30, "menu_back");
-  back->onClick.AddListener([&screens] { screens.Back(); });
-  KeyShortcut::BindBack(*back);
-}
 
 void BuildCashBar(GameObject& canvas, MainMenuManager& menu) {
-  Image* bar = CreatePanel("cashBar", canvas, {kTopRight, {-24, 20}, {280, 80}}, kPanel);
+  Image* bar = CreatePanel("cashBar", canvas, {kTopRight, {-24, 20}, {240, 80}}, kPanel);
   CreateIcon("coin", bar->gameObject(), {{0, 0.5f}, {14, 0}, {56, 56}}, Icon::Coin, {1.0f, 0.8f, 0.2f, 1});
-  Text* cash = CreateLabel("storeCash", bar->gameObject(), {{0, 0.5f}, {84, 0}, {180, 60}}, 40);
+  Text* cash = CreateLabel("storeCash", bar->gameObject(), {{0, 0.5f}, {80, 0}, {148, 60}}, 40);
   cash->horizontalAlign = HorizontalAlign::Left;
   menu.storeCash = cash;
 }
@@ -121,20 +93,22 @@ GameObject& BuildQuitConfirmation(GameObject& canvas, MainMenuManager& menu) {
   return *veil;
 }
 
-// Returns the quit button, which opens the quit question.
-Button& BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRewardAd& reward, MenuScreens& screens) {
+void BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRewardAd& reward, MenuScreens& screens) {
   GameObject* screen = CreateScreen("modesScreen", canvas);
-  screens.modesScreen = screen;
-  AddTitle(*screen, "menu_choose_mode");
+  screens.screens[static_cast<size_t>(MenuScreen::Modes)] = screen;
+  AddTitle(*screen, "menu_choose_mode", 356);
   Button* quit = CreateButton("QuitButton", *screen, {kTopLeft, {24, 20}, {80, 80}}, kPanel);
   CreateIcon("icon", quit->gameObject(), {kCentre, {0, 0}, {44, 44}}, Icon::Close);
   KeyShortcut::BindBack(*quit);
+  Button* settings = CreateButton("OpenSettings", *screen, {kTopLeft, {120, 20}, {220, 80}}, kPanel);
+  LocalizedLabel("label", settings->gameObject(), {kCentre, {0, 0}, {200, 60}}, 30, "menu_settings");
+  settings->onClick.AddListener([&screens] { screens.Open(MenuScreen::Settings); });
 
   Button* race = BuildModeCard(*screen,
                                {"RaceModeSelection", "menu_mode_race", "menu_mode_race_info", Icon::Play, -430});
   race->onClick.AddListener([&menu, &screens] {
     menu.RaceModeSelection();
-    screens.Show(MenuScreen::RaceLevels);
+    screens.Open(MenuScreen::RaceLevels);
   });
   const ModeCard combatCard{"combatlvlBtn", "menu_mode_combat", "menu_mode_combat_info", Icon::Gun, 0};
   const ModeCard stuntCard{"stuntlvlBtn", "menu_mode_stunt", "menu_mode_stunt_info", Icon::Nitro, 430};
@@ -142,13 +116,13 @@ Button& BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRew
   combat->interactable = false;
   combat->onClick.AddListener([&menu, &screens] {
     menu.CombatModeSelection();
-    screens.Show(MenuScreen::CombatLevels);
+    screens.Open(MenuScreen::CombatLevels);
   });
   Button* stunt = BuildModeCard(*screen, stuntCard);
   stunt->interactable = false;
   stunt->onClick.AddListener([&menu, &screens] {
     menu.StuntModeSelection();
-    screens.Show(MenuScreen::StuntLevels);
+    screens.Open(MenuScreen::StuntLevels);
   });
   menu.combatlvlBtn = combat;
   menu.stuntlvlBtn = stunt;
@@ -168,7 +142,6 @@ Button& BuildModeScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRew
   stuntLock->onClick.AddListener([&reward, stuntLock] { reward.ModeLockWithAd("stunt", stuntLock->gameObject()); });
   menu.combatlvlcheckBtn = combatLock;
   menu.stuntlvlcheckBtn = stuntLock;
-  return *quit;
 }
 
 struct LevelList {
@@ -236,7 +209,7 @@ void BuildRaceTabs(GameObject& screen, MainMenuManager& menu) {
 
 void BuildRaceScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithRewardAd& reward, MenuScreens& screens) {
   GameObject* screen = BuildLevelScreen("raceLevelsScreen", "menu_race_levels", canvas, screens);
-  screens.raceLevelsScreen = screen;
+  screens.screens[static_cast<size_t>(MenuScreen::RaceLevels)] = screen;
   BuildRaceTabs(*screen, menu);
   const LevelList lists[] = {{"raceModeFinishPoint", kSprintLevelButtons, 1, menu.raceModeFinishPoint,
                               menu.raceModeFinishPointLocks},
@@ -254,11 +227,11 @@ void BuildRaceScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithReward
 void BuildCombatAndStuntScreens(GameObject& canvas, MainMenuManager& menu, UnlockWithRewardAd& reward,
                                 MenuScreens& screens) {
   GameObject* combat = BuildLevelScreen("combatLevelsScreen", "menu_combat_levels", canvas, screens);
-  screens.combatLevelsScreen = combat;
+  screens.screens[static_cast<size_t>(MenuScreen::CombatLevels)] = combat;
   BuildLevelGrid(*combat, 150, {"combatmodes", kCombatLevelButtons, 36, menu.combatmodes, menu.combatmodesLocks}, menu,
                  reward, screens);
   GameObject* stunt = BuildLevelScreen("stuntLevelsScreen", "menu_stunt_levels", canvas, screens);
-  screens.stuntLevelsScreen = stunt;
+  screens.screens[static_cast<size_t>(MenuScreen::StuntLevels)] = stunt;
   BuildLevelGrid(*stunt, 150, {"stuntmodes", kStuntLevelButtons, 1, menu.stuntmodes, menu.stuntmodesLocks}, menu,
                  reward, screens);
 }
@@ -282,12 +255,23 @@ void BuildAdButtons(GameObject& canvas, UnlockWithRewardAd& reward) {
   }
 }
 
-void BuildNotices(GameObject& canvas, MainMenuManager& menu) {
-  Image* cashAlert = CreatePanel("cashAlert", canvas, {kCentre, {0, 0}, {560, 120}}, kPanel);
-  LocalizedLabel("label", cashAlert->gameObject(), {kCentre, {0, 0}, {520, 90}}, 34, "menu_cash_alert");
-  cashAlert->gameObject().SetActive(false);
-  menu.cashAlert = &cashAlert->gameObject();
+// The not-enough-cash notice: a rewarded ad grants the vehicle in view.
+void BuildCashAlert(GameObject& canvas, MainMenuManager& menu, VehicleShop& vehicles) {
+  const ModalPanel cashAlert = CreateModal("cashAlert", canvas, {660, 250});
+  GameObject& panel = *cashAlert.panel;
+  LocalizedLabel("label", panel, {kTop, {0, 24}, {600, 70}}, 40, "menu_cash_alert");
+  Button* ad = CreateButton("UnlockCarWithAd", panel, {kBottom, {-150, -28}, {280, 96}}, kAdButton);
+  CreateIcon("icon", ad->gameObject(), {{0, 0.5f}, {14, 0}, {48, 48}}, Icon::Play);
+  LocalizedLabel("label", ad->gameObject(), {{0, 0.5f}, {70, 0}, {196, 80}}, 28, "menu_watch_ad_truck");
+  ad->onClick.AddListener([&vehicles] { vehicles.UnlockCarWithAd(); });
+  Button* close = CreateButton("HideCashalert", panel, {kBottom, {150, -28}, {280, 96}}, kPanel);
+  LocalizedLabel("label", close->gameObject(), {kCentre, {0, 0}, {250, 80}}, 32, "menu_close");
+  close->onClick.AddListener([&vehicles] { vehicles.HideCashalert(); });
+  KeyShortcut::BindBack(*close);
+  menu.cashAlert = cashAlert.layer;
+}
 
+void BuildLoadingPicture(GameObject& canvas, MainMenuManager& menu) {
   GameObject* loading = CreateScreen("Loadimg", canvas);
   Image* picture = loading->AddComponent<Image>();
   picture->color = {0.05f, 0.06f, 0.08f, 1};
@@ -299,17 +283,41 @@ void BuildNotices(GameObject& canvas, MainMenuManager& menu) {
 
 }  // namespace
 
-void BuildMenuCanvas(GameObject& root, MainMenuManager& menu, UnlockWithRewardAd& rewardUnlock, MenuScreens& screens) {
+void AddTitle(GameObject& screen, const char* textId, float left) {
+  // Between the buttons of the top left and the profile badge.
+  Text* title = LocalizedLabel("title", screen, {kTopLeft, {left, 24}, {kProfileBadgeLeft - 16 - left, 72}}, 46, textId);
+  title->horizontalAlign = HorizontalAlign::Left;
+}
+
+void AddBackButton(GameObject& screen, MenuScreens& screens) {
+  Button* back = CreateButton("Back", screen, {kTopLeft, {24, 20}, {200, 80}}, kPanel);
+  CreateIcon("icon", back->gameObject(), {{0, 0.5f}, {14, 0}, {52, 52}}, Icon::ArrowLeft);
+  LocalizedLabel("label", back->gameObject(), {{0, 0.5f}, {70, 0}, {120, 60}}, 30, "menu_back");
+  back->onClick.AddListener([&screens] { screens.Back(); });
+  KeyShortcut::BindBack(*back);
+}
+
+GameObject* BuildMenuCanvas(GameObject& root, MainMenuManager& menu, UnlockWithRewardAd& rewardUnlock,
+                            MenuScreens& screens) {
   GameObject* canvas = GameObject::Create("MenuCanvas", &root.transform());
   canvas->AddComponent<Canvas>();
-  Button& quit = BuildModeScreen(*canvas, menu, rewardUnlock, screens);
+  screens.screens.resize(static_cast<size_t>(MenuScreen::Count));
+  BuildModeScreen(*canvas, menu, rewardUnlock, screens);
   BuildRaceScreen(*canvas, menu, rewardUnlock, screens);
   BuildCombatAndStuntScreens(*canvas, menu, rewardUnlock, screens);
-  BuildCashBar(*canvas, menu);
-  BuildAdButtons(*canvas, rewardUnlock);
-  BuildNotices(*canvas, menu);
-  GameObject& confirm = BuildQuitConfirmation(*canvas, menu);
-  quit.onClick.AddListener([&confirm] { confirm.SetActive(true); });
+  return canvas;
+}
+
+void BuildMenuOverlays(GameObject& canvas, MainMenuManager& menu, UnlockWithRewardAd& rewardUnlock,
+                       VehicleShop& vehicles) {
+  BuildCashBar(canvas, menu);
+  BuildAdButtons(canvas, rewardUnlock);
+  BuildCashAlert(canvas, menu, vehicles);
+  BuildLoadingPicture(canvas, menu);
+  // The quit question goes over every screen and notice.
+  GameObject& confirm = BuildQuitConfirmation(canvas, menu);
+  if (Transform* quit = canvas.transform().Find("modesScreen/QuitButton"))
+    quit->gameObject().GetComponent<Button>()->onClick.AddListener([&confirm] { confirm.SetActive(true); });
 }
 
 }  // namespace tf

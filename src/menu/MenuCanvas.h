@@ -11,6 +11,7 @@ class GameObject;
 class MainMenuManager;
 class MenuScreens;
 class UnlockWithRewardAd;
+class VehicleShop;
 
 // Lengths of the level lists: the level catalogue's 18 sprint, 10 lap,
 // 7 checkpoint and 16 combat levels; the stunt list is one shorter than the
@@ -21,6 +22,20 @@ inline constexpr int kCheckpointLevelButtons = 7;
 inline constexpr int kCombatLevelButtons = 16;
 inline constexpr int kStuntLevelButtons = 20;
 
-void BuildMenuCanvas(GameObject& root, MainMenuManager& menu, UnlockWithRewardAd& rewardUnlock, MenuScreens& screens);
+// The top bar: back (and on the mode screen quit and settings) at the left,
+// the title, the profile badge from kProfileBadgeLeft, the cash at the right.
+inline constexpr float kProfileBadgeLeft = 790;
+inline constexpr float kProfileBadgeWidth = 206;
+// A screen's title at the top, from `left`, and its back button (one screen back) at the top left.
+void AddTitle(GameObject& screen, const char* textId, float left = 240);
+void AddBackButton(GameObject& screen, MenuScreens& screens);
+
+// The canvas with the mode and level screens; returns the canvas, on which
+// the garage screens follow and then, drawn over every screen, the overlays.
+GameObject* BuildMenuCanvas(GameObject& root, MainMenuManager& menu, UnlockWithRewardAd& rewardUnlock,
+                            MenuScreens& screens);
+// The cash bar, the watch-an-ad buttons, the cash notice and the loading picture.
+void BuildMenuOverlays(GameObject& canvas, MainMenuManager& menu, UnlockWithRewardAd& rewardUnlock,
+                       VehicleShop& vehicles);
 
 }  // namespace tf

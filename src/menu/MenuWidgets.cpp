@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/Localization.h"
 
 namespace tf {
 
@@ -48,6 +49,31 @@ Image* CreateIcon(const std::string& name, GameObject& parent, const Placement& 
   image->color = colour;
   image->raycastTarget = false;
   return image;
+}
+
+}  // namespace tf
+
+namespace tf {
+
+Text* LocalizedLabel(const std::string& name, GameObject& parent, const Placement& place, float fontSize,
+                     const char* textId, glm::vec4 colour) {
+  Text* label = CreateLabel(name, parent, place, fontSize, colour);
+  Localization::Attach(*label, textId);
+  return label;
+}
+
+GameObject* CreateScreen(const std::string& name, GameObject& canvas) {
+  GameObject* screen = GameObject::Create(name, &canvas.transform());
+  screen->AddComponent<RectTransform>()->Stretch();
+  return screen;
+}
+
+ModalPanel CreateModal(const std::string& name, GameObject& canvas, glm::vec2 size, glm::vec4 colour) {
+  GameObject* layer = CreateScreen(name, canvas);
+  layer->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+  Image* panel = CreatePanel("panel", *layer, {{0.5f, 0.5f}, {0, 0}, size}, colour);
+  layer->SetActive(false);
+  return {layer, &panel->gameObject()};
 }
 
 }  // namespace tf

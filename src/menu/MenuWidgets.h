@@ -26,6 +26,13 @@ inline constexpr glm::vec4 kText{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kMutedText{0.72f, 0.75f, 0.8f, 1.0f};
 }  // namespace menu_colours
 
+// Anchor points of the canvas frame (y down).
+namespace anchors {
+inline constexpr glm::vec2 kTopLeft{0.0f, 0.0f}, kTop{0.5f, 0.0f}, kTopRight{1.0f, 0.0f};
+inline constexpr glm::vec2 kLeft{0.0f, 0.5f}, kCentre{0.5f, 0.5f}, kRight{1.0f, 0.5f};
+inline constexpr glm::vec2 kBottomLeft{0.0f, 1.0f}, kBottom{0.5f, 1.0f}, kBottomRight{1.0f, 1.0f};
+}  // namespace anchors
+
 struct Placement {
   glm::vec2 anchor{0.5f};
   glm::vec2 position{0.0f};
@@ -41,6 +48,19 @@ Button* CreateButton(const std::string& name, GameObject& parent, const Placemen
 // A label filling its rectangle; text shrinks to fit when it is too long.
 Text* CreateLabel(const std::string& name, GameObject& parent, const Placement& place, float fontSize,
                   glm::vec4 colour = menu_colours::kText);
+// A label showing text `textId` of the text catalog in the player's language.
+Text* LocalizedLabel(const std::string& name, GameObject& parent, const Placement& place, float fontSize,
+                     const char* textId, glm::vec4 colour = menu_colours::kText);
+// A screen: an object stretched over the whole canvas.
+GameObject* CreateScreen(const std::string& name, GameObject& canvas);
+// A notice or dialog: `panel` over a dimmed screen (`layer`, hidden at
+// first), which catches every tap beside the panel. The layer shows and hides.
+struct ModalPanel {
+  GameObject* layer;
+  GameObject* panel;
+};
+ModalPanel CreateModal(const std::string& name, GameObject& canvas, glm::vec2 size,
+                       glm::vec4 colour = {0.1f, 0.11f, 0.14f, 0.97f});
 Image* CreateIcon(const std::string& name, GameObject& parent, const Placement& place, Icon icon,
                   glm::vec4 colour = menu_colours::kText);
 

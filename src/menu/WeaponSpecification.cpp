@@ -9,7 +9,10 @@ namespace tf {
 WeaponSpecsResult LoadWeaponSpecifications(const std::filesystem::path& weaponsFile) {
   WeaponSpecsResult result;
   result.weapons.resize(kWeaponCount);
-  for (int i = 1; i < kWeaponCount; ++i) result.weapons[static_cast<size_t>(i)].Weaponlock = true;
+  for (int i = 1; i < kWeaponCount; ++i) {
+    result.weapons[static_cast<size_t>(i)].Weaponlock = true;
+    result.weapons[static_cast<size_t>(i)].Price = -1;
+  }
   ContentErrors errors(result.errors, weaponsFile.string());
   std::optional<nlohmann::json> json = ReadContentFile(weaponsFile, errors);
   if (!json) return result;
@@ -26,6 +29,7 @@ WeaponSpecsResult LoadWeaponSpecifications(const std::filesystem::path& weaponsF
     weapon.FireRate = entry.fireRate;
     weapon.Firelength = entry.range;
     weapon.AmmoLimit = entry.ammoLimit;
+    weapon.packSize = entry.packSize;
   }
   return result;
 }

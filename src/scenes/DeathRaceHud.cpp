@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/GManger.h"
+#include "scenes/Avatars.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,12 +36,7 @@ void BuildPlayerPanel(GameObject& hud, GManger& gm) {
   Image* panel = CreatePanel("PlayerUI", hud, {kTopLeft, {20, 20}, {360, 100}}, kHudPanel);
   GameObject& ui = panel->gameObject();
   gm.PlayerUI = Hidden(&ui);
-  // Avatars: painted discs under a driver's emblem, by "playerimg".
-  const glm::vec4 avatars[][2] = {{{1.0f, 0.62f, 0.2f, 1}, {0.75f, 0.3f, 0.05f, 1}},
-                                  {{0.3f, 0.7f, 1.0f, 1}, {0.1f, 0.3f, 0.7f, 1}},
-                                  {{0.5f, 0.9f, 0.4f, 1}, {0.15f, 0.5f, 0.15f, 1}},
-                                  {{0.95f, 0.4f, 0.5f, 1}, {0.6f, 0.1f, 0.2f, 1}}};
-  for (const auto& colours : avatars) gm.plyImg.push_back(Painted(Icon::Circle, colours[0], colours[1]));
+  gm.plyImg = AvatarSprites();
   Image* avatar = CreateIcon("playerImg", ui, {{0, 0.5f}, {12, 0}, {78, 78}}, Icon::Circle);
   avatar->sprite = gm.plyImg[0];
   gm.playerImg = avatar;

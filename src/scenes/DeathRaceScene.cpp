@@ -26,23 +26,13 @@
 #include "scenes/DeathRaceScreens.h"
 #include "scenes/DeathRaceWeaponKeys.h"
 #include "scenes/Scenes.h"
+#include "scenes/SharedContent.h"
 #include "scenes/TruckTemplates.h"
 #include "tracking/LapTimeManager.h"
 #include "weapons/WeaponLayers.h"
 
 namespace tf {
 namespace {
-
-// The content never changes while the game runs; reading it once keeps
-// every reload of the scene (restart, next level) quick.
-const ContentLibrary& RaceContent() {
-  static const ContentLibrary content = [] {
-    ContentLibrary loaded = ContentLibrary::Load(DefaultDataDir());
-    for (const std::string& error : loaded.errors()) Log(error);
-    return loaded;
-  }();
-  return content;
-}
 
 // The sun and the rain; the level loader sets them for the played location.
 void BuildEnvironment(GameObject& root, DeathRaceLevelLoader& loader, GManger& gm) {
@@ -143,7 +133,7 @@ void BuildScreen(GameObject& root, GManger& gm, LapTimeManager& timer, AudioMana
 // templates and the race screen.
 void BuildDeathRaceScene() {
   GameObject* root = GameObject::Create(std::string(kDeathRaceScene));
-  const ContentLibrary& content = RaceContent();
+  const ContentLibrary& content = GameContent();
   track_layers::ConfigureTrackLayers();
   weapon_layers::ConfigureWeaponLayers();
   // Before the level manager, so the track exists when the manager's set-up runs.

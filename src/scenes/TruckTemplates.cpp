@@ -264,7 +264,41 @@ GameObject* BuildEnemyCombatTruck(const TruckRecipe& r, const OpponentVehicle& v
   return truck;
 }
 
+// Wheels where the springs hold them at rest, the tyres' lowest point at the
+// object's origin, so the truck stands on whatever it is placed on.
+GameObject* BuildShowroomTruck(const TruckRecipe& r, bool combat) {
+  constexpr float kRestDroop = 0.65f;  // of the suspension travel, as the model's rest sag leaves it
+  const VehicleTuning& t = r.tuning;
+  GameObject* root = GameObject::Create(r.name);
+  const float wheelY = t.mountHeight - kRestDroop * t.chassis.suspensionTravel;
+  GameObject* truck = Child(root, "Showroom", {0, t.chassis.wheelRadius - wheelY, 0});
+  for (const char* corner : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
+    const bool front = corner[5] == 'F', left = corner[6] == 'L';
+    Child(truck, corner, {(left ? -0.5f : 0.5f) * t.trackWidth, wheelY, (front ? 0.5f : -0.5f) * t.wheelbase});
+  }
+  if (r.looks.wheels == 6) AddTandemAxle(*truck, t);
+  AddTruckModel(*truck, r.looks.model, r.variant, t, r.paint);
+  if (combat) {
+    AddArmour(truck, r);
+    AddWeaponMounts(truck, t);
+  }
+  return root;
+}
+
 }  // namespace
+
+ShowroomTrucks MakeShowroomTrucks(const VehicleCatalog& vehicles) {
+  ShowroomTrucks out;
+  for (int i = 0; i < static_cast<int>(vehicles.race.size()); ++i) {
+    TruckRecipe recipe = PlayerRecipe(vehicles.race[i], i, Lineup::Race);
+    out.raceCars.push_back([recipe] { return BuildShowroomTruck(recipe, false); });
+  }
+  for (int i = 0; i < static_cast<int>(vehicles.combat.size()); ++i) {
+    TruckRecipe recipe = PlayerRecipe(vehicles.combat[i], i, Lineup::Combat);
+    out.combatCars.push_back([recipe] { return BuildShowroomTruck(recipe, true); });
+  }
+  return out;
+}
 
 TruckTemplates MakeTruckTemplates(const VehicleCatalog& vehicles) {
   TruckTemplates out;

@@ -33,4 +33,15 @@ struct TruckTemplates {
 
 TruckTemplates MakeTruckTemplates(const VehicleCatalog& vehicles);
 
+// The player's line-ups as the garage shows them on its display ramp: the
+// same models, line-up materials (so a tyre painted here rides into the
+// level), armour and weapon mounts as the level's trucks, standing on their
+// wheels at rest, without physics, driver or sound.
+struct ShowroomTrucks {
+  std::vector<Template> raceCars;
+  std::vector<Template> combatCars;
+};
+
+ShowroomTrucks MakeShowroomTrucks(const VehicleCatalog& vehicles);
+
 }  // namespace tf

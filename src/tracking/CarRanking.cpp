@@ -2,19 +2,31 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/TextMesh.h"
+#include "presentation/Localization.h"
+#include "presentation/TextCatalog.h"
 
 namespace tf {
 namespace {
 
-const char* Suffix(int rank) {
+// The rank's ordinal suffix by language ("st", "nd", "rd", "th" in English).
+const char* SuffixId(int rank) {
   switch (rank) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
+    case 1: return "race_rank_suffix_1";
+    case 2: return "race_rank_suffix_2";
+    case 3: return "race_rank_suffix_3";
+    default: return "race_rank_suffix";
   }
+}
+
+void ShowRank(TextMesh& label, int rank) {
+  std::vector<std::string> texts;
+  for (const std::string& suffix : TextCatalog::Shared().Get(SuffixId(rank)))
+    texts.push_back(std::to_string(rank) + suffix);
+  Localization::Show(label, texts);
 }
 
 }  // namespace
@@ -36,7 +48,7 @@ void RankCarPositions(std::vector<RankedCar>& CarPositioningScript, int& Positio
     Position = n - static_cast<int>(behind);
     CarPositioning* record = car.record.get();
     if (!record) continue;
-    if (record->postionText) record->postionText->SetText(std::to_string(Position) + Suffix(Position));
+    if (record->postionText) ShowRank(*record->postionText, Position);
     record->place = Position;
     record->position = std::min(Position, 4);
     panelDue = true;

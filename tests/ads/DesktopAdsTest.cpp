@@ -127,6 +127,21 @@ TEST_F(DesktopAds, TheTapCommandReachesThePanelsCloseButton) {
   EXPECT_EQ(PlayerPrefs::GetInt("RewardWacthed"), 0);
 }
 
+// Android's back key (Escape) is the way out of a full-screen ad too.
+TEST_F(DesktopAds, TheBackKeyClosesThePanel) {
+  engine_->AddSystem(std::make_unique<InputSystem>());
+  engine_->AddSystem(std::make_unique<UiSystem>());
+  StartDesktop("DeathRace_Final", 30.0f);
+  PlayerPrefs::SetInt("RewardAdCallDB", 1);
+  Frame(2);
+  ASSERT_TRUE(sdk_->panelOpen());
+  Input::InjectKey(Key::Escape, true);
+  Frame();
+  Input::InjectKey(Key::Escape, false);
+  EXPECT_TRUE(RunUntil([&] { return !sdk_->panelOpen(); }));
+  EXPECT_EQ(PlayerPrefs::GetInt("RewardWacthed"), 0) << "closed early: no reward";
+}
+
 TEST_F(DesktopAds, RegainingWindowFocusShowsTheHeldAppOpenAd) {
   engine_->AddSystem(std::make_unique<InputSystem>());
   AdsCallerManager& ads = StartDesktop("MainMenu");

@@ -57,11 +57,17 @@ TEST_P(EveryRaceLevel, IsWonWithTheTruckOwnedWhenItOpensAndEveryTruckFinishes) {
 
   Load(level);
   GManger* manager = gm();
-  start = Time::time();
-  EXPECT_TRUE(RunUntil([&] { return Missing(*manager).empty(); }, kLongestRace))
+  start = Time::time() + 4.5f;  // the computer trucks set off when the countdown ends
+  float firstAt = -1;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        if (firstAt < 0 && !manager->playerNames.empty()) firstAt = Time::time() - start;
+        return Missing(*manager).empty();
+      },
+      kLongestRace))
       << "computer trucks that did not finish:" << Missing(*manager);
-  std::printf("level %2d: truck %d, %.0f s, place %d; %zu computer trucks, last at %.0f s\n", level, truck, playerTime,
-              place, manager->Totalenemy.size(), Time::time() - start);
+  std::printf("level %2d: truck %d, %.0f s, place %d; %zu computer trucks, first at %.0f s, last at %.0f s\n", level,
+              truck, playerTime, place, manager->Totalenemy.size(), firstAt, Time::time() - start);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level, EveryRaceLevel, ::testing::Range(0, kRaceLevels),

@@ -1,11 +1,13 @@
 // The race scene's texts in the player's language, and the name a new player
 // is shown under before choosing one.
+#include <functional>
 #include <string>
 
 #include "RaceScene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/text/LocalizeText.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
 
 namespace tf::test {
 namespace {
@@ -60,6 +62,32 @@ TEST_F(RaceTexts, ArabicGoesThroughTheRightToLeftShaping) {
     const std::string shown = object->GetComponent<Text>()->text();
     EXPECT_FALSE(shown.empty()) << name;
     EXPECT_EQ(shown.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << name << ": " << shown;
+  }
+}
+
+TEST_F(RaceTexts, RankLabelsOverTheTrucksFollowTheLanguage) {
+  struct Case {
+    int language;
+    std::function<bool(const std::string&)> reads;
+    const char* what;
+  } cases[] = {
+      {0,
+       [](const std::string& t) {
+         return t.ends_with("st") || t.ends_with("nd") || t.ends_with("rd") || t.ends_with("th");
+       },
+       "English ordinal"},
+      {2, [](const std::string& t) { return t.ends_with("º"); }, "Spanish ordinal"},
+      {1, [](const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; },
+       "Arabic: the number alone"}};
+  for (const Case& c : cases) {
+    PlayerPrefs::SetInt("language", c.language);
+    Load(0);
+    Autopilot();
+    RunFor(12);
+    GameObject* label = engine->Find("postionText");
+    ASSERT_NE(label, nullptr) << c.what;
+    const std::string shown = label->GetComponent<TextMesh>()->text();
+    EXPECT_TRUE(c.reads(shown)) << c.what << ": " << shown;
   }
 }
 

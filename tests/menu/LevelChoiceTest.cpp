@@ -14,12 +14,19 @@ namespace {
 
 using LevelChoice = MenuFixture;
 
-TEST_F(LevelChoice, ASprintLevelStoresModeAndLevelAndLoadsTheRaceScene) {
+TEST_F(LevelChoice, ASprintLevelGoesThroughVehicleTyresAndLocationToTheRaceScene) {
   Start();
   Tap("RaceModeSelection");
   EXPECT_EQ(PlayerPrefs::GetString("Race"), "racelevel");
   Tap("raceModeFinishPoint0");
   EXPECT_EQ(PlayerPrefs::GetInt("currentlevel"), 1);
+  EXPECT_TRUE(Visible("vehiclesScreen"));
+  Tap("raceplayBtn");
+  EXPECT_EQ(PlayerPrefs::GetInt("selectedRaceCar", -1), 0);
+  EXPECT_TRUE(Visible("tyresScreen"));
+  Tap("TyresDone");
+  EXPECT_TRUE(Visible("locationsScreen"));
+  Tap("Unlock_Location0");
   EXPECT_EQ(SceneManager::activeSceneName(), "DeathRace_Final");
 }
 

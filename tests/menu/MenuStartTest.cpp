@@ -7,6 +7,7 @@
 #include "MenuFixture.h"
 #include "content/ContentCheck.h"
 #include "menu/MenuCanvas.h"
+#include "menu/WeaponShop.h"
 #include "platform/device/Device.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/store/PlayerPrefs.h"
@@ -56,7 +57,7 @@ TEST_F(MenuStart, FirstRunChoosesTheManualGunWithEveryWeaponsAmmunition) {
     EXPECT_GT(catalog.weapons[w].bullets, 0) << kWeaponAmmoKeys[w];
     EXPECT_EQ(PlayerPrefs::GetInt(kWeaponAmmoKeys[w]), catalog.weapons[w].bullets) << kWeaponAmmoKeys[w];
   }
-  EXPECT_TRUE(menu().ManualGun);
+  EXPECT_TRUE(menu().weapons->ManualGun);
   EXPECT_EQ(MainMenuManager::weaponCounter, 0);
 }
 

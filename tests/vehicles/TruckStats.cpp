@@ -1,9 +1,14 @@
-// Drives every truck of the race line-up on flat dirt and prints what the
-// garage's stat bars promise: 0-80 km/h time (acceleration), speed after
-// 25 s flat out (top speed), side grip at full lock from 60 km/h (handling)
-// and the distance to stop from 80 km/h (braking), next to the bars from
-// data/vehicles.json, so the data can be tuned until both orders agree.
-//   truck_stats [data-dir]
+// Drives every truck of a line-up on flat dirt and measures what the
+// garage's stat bars show: speed after 25 s flat out (top speed), 0-80 km/h
+// time (acceleration), the peak side grip the handling rig's step and slalom
+// reach with the player's steering (handling) and the distance to stop from
+// 80 km/h (braking). Each figure maps onto its bar
+// on one fixed scale for both line-ups; the tool prints the measured bars
+// next to the "bars" of data/vehicles.json, and with --check fails when any
+// differs by more than 0.05, so the garage never shows invented numbers.
+//   truck_stats [data-dir] [race|combat] [--check]
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -11,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HandlingRig.h"
 #include "content/VehicleCatalog.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -89,10 +95,46 @@ Measured Measure(Engine& engine, const Template& recipe) {
   return m;
 }
 
+// Each figure on a fixed scale, so a bar means the same in both line-ups.
+struct Scale {
+  float atZero, atOne;
+};
+constexpr Scale kTopSpeed{60, 160};       // km/h after 25 s
+constexpr Scale kZeroTo80{30, 4};         // s: quicker is more
+constexpr Scale kSideGrip{0.55f, 0.95f};  // g, the mean of the handling rig's step and slalom peaks
+constexpr Scale kStopping{130, 30};       // m from 80 km/h: shorter is more
+constexpr float kBarTolerance = 0.05f;
+
+float Bar(float figure, Scale s) { return std::clamp((figure - s.atZero) / (s.atOne - s.atZero), 0.05f, 1.0f); }
+
+std::vector<float> MeasuredBars(const Measured& m, float handlingG) {
+  return {Bar(m.top, kTopSpeed), Bar(m.zeroTo80, kZeroTo80), Bar(handlingG, kSideGrip), Bar(m.stopMetres, kStopping)};
+}
+
+// Each truck through the handling rig, which runs a world of its own.
+std::vector<float> HandlingG(const std::vector<Template>& recipes) {
+  std::vector<float> g;
+  for (const Template& recipe : recipes) {
+    const handling::Report report = handling::Measure(recipe);
+    g.push_back((report.step.lateralG + report.slalom.lateralG) / 2);
+  }
+  return g;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data = argc > 1 ? argv[1] : "data";
+  std::string data = "data";
+  bool combat = false, check = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--check")
+      check = true;
+    else if (arg == "combat")
+      combat = true;
+    else if (arg != "race")
+      data = arg;
+  }
   std::ifstream file(data + "/vehicles.json");
   if (!file) {
     std::fprintf(stderr, "truck_stats: cannot read %s/vehicles.json\n", data.c_str());
@@ -102,18 +144,31 @@ int main(int argc, char** argv) {
   ContentErrors errors(problems, data + "/vehicles.json");
   VehicleCatalog catalog = ReadVehicleCatalog(nlohmann::json::parse(file), errors);
   TruckTemplates templates = MakeTruckTemplates(catalog);
+  const std::vector<Template>& recipes = combat ? templates.combatCars : templates.raceCars;
+  const std::vector<float> handlingG = HandlingG(recipes);
   Engine engine;
   engine.AddSystem(std::make_unique<PhysicsSystem>());
   GameObject* ground = GameObject::Create("Ground");
   ground->transform().SetPosition({0, -0.5f, 0});
   ground->AddComponent<BoxCollider>()->SetSize({4000, 1, 4000});
-  std::printf("%-12s | %8s %8s %8s %8s | %6s %6s %6s %6s\n", "truck", "0-80 s", "top", "side g", "stop m", "top", "acc",
-              "hand", "brake");
-  for (size_t i = 0; i < templates.raceCars.size(); ++i) {
-    const PlayerVehicle& v = catalog.race[i];
-    Measured m = Measure(engine, templates.raceCars[i]);
-    std::printf("%-12s | %8.2f %8.1f %8.2f %8.1f | %6.2f %6.2f %6.2f %6.2f\n", v.name.c_str(), m.zeroTo80, m.top,
-                m.sideG, m.stopMetres, v.topSpeed, v.acceleration, v.handling, v.braking);
+  const std::vector<PlayerVehicle>& lineUp = combat ? catalog.combat : catalog.race;
+  std::printf("%-12s | %8s %8s %8s %8s %8s | measured bars: top acc hand brake | data bars\n", "truck", "0-80 s", "top",
+              "lock g", "rig g", "stop m");
+  int wrong = 0;
+  for (size_t i = 0; i < recipes.size(); ++i) {
+    const PlayerVehicle& v = lineUp[i];
+    const Measured m = Measure(engine, recipes[i]);
+    const std::vector<float> bars = MeasuredBars(m, handlingG[i]);
+    std::printf("%-12s | %8.2f %8.1f %8.2f %8.2f %8.1f | %.2f %.2f %.2f %.2f | %.2f %.2f %.2f %.2f\n", v.name.c_str(),
+                m.zeroTo80, m.top, m.sideG, handlingG[i], m.stopMetres, bars[0], bars[1], bars[2], bars[3], v.bars[0],
+                v.bars[1], v.bars[2], v.bars[3]);
+    for (size_t b = 0; b < bars.size(); ++b) wrong += std::abs(bars[b] - v.bars[b]) > kBarTolerance;
+  }
+  if (check && wrong > 0) {
+    std::fprintf(stderr,
+                 "truck_stats: %d stat bars of vehicles.json differ from the measured driving by more than %.2f\n",
+                 wrong, kBarTolerance);
+    return 1;
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -68,7 +69,9 @@ void UiAdPresenter::Build() {
   GameObject* close = Child("AdCloseButton", *panel);
   close->GetComponent<RectTransform>()->Place({1, 0}, {-24, 24}, {160, 72});
   Fill(*close, kClose);
-  close->AddComponent<Button>()->onClick.AddListener([pressed = closePressed_] { *pressed = true; });
+  auto* closeButton = close->AddComponent<Button>();
+  closeButton->onClick.AddListener([pressed = closePressed_] { *pressed = true; });
+  KeyShortcut::BindBack(*closeButton);  // Android's back key closes an ad where its button may
   GameObject* closeText = Child("AdCloseLabel", *close);
   closeText->GetComponent<RectTransform>()->Stretch();
   closeLabel_ = Label(*closeText, 30);

@@ -40,24 +40,18 @@ Selectable* WidgetOf(GameObject& object) {
 // Key presses use a pointer id that neither devices nor scripts produce.
 constexpr int kShortcutPointer = -101;
 
-// The key or button of the shortcut that went down this frame and that no
-// widget above took yet; false when there is none.
-bool TakeFreshPress(const KeyShortcut& shortcut, std::vector<Key>& takenKeys,
-                    std::vector<GamepadButton>& takenButtons) {
+// The keys and buttons of the shortcut that went down this frame and that no
+// widget above took yet; false when there are none.
+bool FreshPresses(const KeyShortcut& shortcut, const std::vector<Key>& takenKeys,
+                  const std::vector<GamepadButton>& takenButtons, std::vector<Key>& keys,
+                  std::vector<GamepadButton>& buttons) {
   auto taken = [](const auto& list, auto value) { return std::find(list.begin(), list.end(), value) != list.end(); };
-  bool pressed = false;
   if (!Input::textInputActive())
     for (Key key : shortcut.keys)
-      if (Input::GetKeyDown(key) && !taken(takenKeys, key)) {
-        takenKeys.push_back(key);
-        pressed = true;
-      }
+      if (Input::GetKeyDown(key) && !taken(takenKeys, key)) keys.push_back(key);
   for (GamepadButton button : shortcut.buttons)
-    if (Input::GetButtonDown(button) && !taken(takenButtons, button)) {
-      takenButtons.push_back(button);
-      pressed = true;
-    }
-  return pressed;
+    if (Input::GetButtonDown(button) && !taken(takenButtons, button)) buttons.push_back(button);
+  return !keys.empty() || !buttons.empty();
 }
 
 }  // namespace
@@ -166,9 +160,14 @@ void UiSystem::PressShortcuts() {
   for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
     auto* shortcut = it->object->GetComponent<KeyShortcut>();
     if (!shortcut || !shortcut->isActiveAndEnabled()) continue;
+    std::vector<Key> keys;
+    std::vector<GamepadButton> buttons;
+    if (!FreshPresses(*shortcut, takenKeys, takenButtons, keys, buttons)) continue;
     auto* widget = it->object->GetComponent<Selectable>();
     if (!widget || !widget->interactable || WidgetAt(UiRectOf(*it->object).center()) != widget) continue;
-    if (TakeFreshPress(*shortcut, takenKeys, takenButtons)) pressed.push_back(widget);
+    takenKeys.insert(takenKeys.end(), keys.begin(), keys.end());
+    takenButtons.insert(takenButtons.end(), buttons.begin(), buttons.end());
+    pressed.push_back(widget);
   }
   // Pressed after the search: a press may open or close screens.
   for (Selectable* widget : pressed) {
