@@ -78,7 +78,10 @@ void BM_MenuStartToFirstFrame(benchmark::State& state) {
   GarageEngine garage(false);
   for (auto _ : state) garage.Load();
 }
-BENCHMARK(BM_MenuStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Name("BM_MenuStartToFirstFrame/cold");
+BENCHMARK(BM_MenuStartToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Name("BM_MenuStartToFirstFrame/cold");
 BENCHMARK(BM_MenuStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_GarageFrame(benchmark::State& state) {
@@ -99,9 +102,13 @@ void BM_SwitchVehicleFrame(benchmark::State& state) {
   int step = 1;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    if (step > 0) shop.SelectNextCar(); else shop.SelectBackCar();
+    if (step > 0)
+      shop.SelectNextCar();
+    else
+      shop.SelectBackCar();
     garage.engine->RunFrame(kFrame);
-    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    slowest = std::max(slowest,
+                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     const int car = FindObjectOfType<MainMenuManager>()->raceCar;
     if (car == static_cast<int>(shop.playerDetails.size()) - 1) step = -1;
     if (car == 0) step = 1;
@@ -112,4 +119,3 @@ BENCHMARK(BM_SwitchVehicleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 }  // namespace
 }  // namespace tf
-

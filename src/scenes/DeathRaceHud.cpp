@@ -3,7 +3,6 @@
 #include <string>
 
 #include "gameplay/GManger.h"
-#include "scenes/Avatars.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/MobileControls.h"
 #include "presentation/Localization.h"
+#include "scenes/Avatars.h"
 #include "scenes/DeathRaceCombatHud.h"
 #include "scenes/DeathRaceSteeringLayout.h"
 #include "scenes/DeathRaceSteeringWheel.h"

@@ -95,7 +95,10 @@ void BuildShowroom(GameObject& turntable, const VehicleCatalog& vehicles, const 
   GameObject* race = GameObject::Create("raceLineUp", &turntable.transform());
   for (size_t i = 0; i < trucks.raceCars.size(); ++i) {
     const PlayerVehicle& v = vehicles.race[i];
-    PlayerPro pro{v.name, v.price, PlaceTruck(trucks.raceCars[i], *race, i == 0), v.bars,
+    PlayerPro pro{v.name,
+                  v.price,
+                  PlaceTruck(trucks.raceCars[i], *race, i == 0),
+                  v.bars,
                   TruckMaterials::Tyre(Lineup::Race, static_cast<int>(i)),
                   TruckMaterials::Body(Lineup::Race, static_cast<int>(i), v.looks.body)};
     WhiteTyres(pro.tyre);

@@ -34,14 +34,14 @@ struct CombatCase {
 // duels set up no weapons and rank nobody, so they end without a placing;
 // the armed lap races hand out the missile button alone.
 const CombatCase kCases[] = {
-    {36, Kit::Starter, Outcome::Won},       {37, Kit::Starter, Outcome::Won},
-    {38, Kit::Starter, Outcome::NoPlacing}, {39, Kit::Starter, Outcome::Won},
-    {40, Kit::Starter, Outcome::Placed}, {41, Kit::AutomaticGun, Outcome::Won},
-    {42, Kit::Starter, Outcome::Won},       {43, Kit::Starter, Outcome::Won},
-    {44, Kit::AutomaticGun, Outcome::Won},  {45, Kit::Starter, Outcome::Placed},
-    {46, Kit::Starter, Outcome::Destroyed}, {47, Kit::AutomaticGun, Outcome::Won},
-    {48, Kit::Starter, Outcome::Destroyed}, {49, Kit::AutomaticGun, Outcome::Placed},
-    {50, Kit::AutomaticGun, Outcome::Placed},  {51, Kit::AutomaticGun, Outcome::Won},
+    {36, Kit::Starter, Outcome::Won},         {37, Kit::Starter, Outcome::Won},
+    {38, Kit::Starter, Outcome::NoPlacing},   {39, Kit::Starter, Outcome::Won},
+    {40, Kit::Starter, Outcome::Placed},      {41, Kit::AutomaticGun, Outcome::Won},
+    {42, Kit::Starter, Outcome::Won},         {43, Kit::Starter, Outcome::Won},
+    {44, Kit::AutomaticGun, Outcome::Won},    {45, Kit::Starter, Outcome::Placed},
+    {46, Kit::Starter, Outcome::Destroyed},   {47, Kit::AutomaticGun, Outcome::Won},
+    {48, Kit::Starter, Outcome::Destroyed},   {49, Kit::AutomaticGun, Outcome::Placed},
+    {50, Kit::AutomaticGun, Outcome::Placed}, {51, Kit::AutomaticGun, Outcome::Won},
 };
 
 class EveryCombatLevel : public RaceScene, public ::testing::WithParamInterface<CombatCase> {

@@ -36,8 +36,8 @@ TEST_F(GarageSettings, ANameOfEightCharactersIsKeptAndNineShowTheNotice) {
   const struct {
     const char* typed;
     bool kept;
-  } cases[] = {{"Driver08", true}, {"Driver009", false}, {"", true}, {"سائقسائق", true}, {"سائقسائقس", false},
-               {"😀😀😀😀", true}, {"😀😀😀😀x", false}};
+  } cases[] = {{"Driver08", true},   {"Driver009", false}, {"", true},      {"سائقسائق", true},
+               {"سائقسائقس", false}, {"😀😀😀😀", true},       {"😀😀😀😀x", false}};
   for (const auto& c : cases) {
     PlayerPrefs::DeleteKey("playername");
     Start();
@@ -106,7 +106,9 @@ TEST_F(GarageSettings, TheCameraGlideSlowsAndLandsOnAFrameOfAFifthOfASecond) {
     const float after = glm::distance(s.Camera_->transform().position(), target);
     SCOPED_TRACE(c.frame);
     EXPECT_EQ(after < 1e-5f, c.lands);
-    if (!c.lands) EXPECT_NEAR(after, before * (1 - c.frame * MenuSettings::kGlideRate), 1e-3f);
+    if (!c.lands) {
+      EXPECT_NEAR(after, before * (1 - c.frame * MenuSettings::kGlideRate), 1e-3f);
+    }
   }
 }
 
