@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
 #include "menu/MainMenuManager.h"
 #include "menu/MenuScreens.h"
 #include "menu/VehicleShop.h"
@@ -80,9 +81,9 @@ void BM_MenuStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuStartToFirstFrame)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
+    ->Iterations(tf::bench::Iterations(1))
     ->Name("BM_MenuStartToFirstFrame/cold");
-BENCHMARK(BM_MenuStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MenuStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(tf::bench::Iterations(20));
 
 void BM_GarageFrame(benchmark::State& state) {
   GarageEngine garage(true);
@@ -91,7 +92,7 @@ void BM_GarageFrame(benchmark::State& state) {
   for (auto _ : state) garage.engine->RunFrame(kFrame);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(tf::bench::MinTime(5.0));
 
 // A step to the next truck every frame, back and forth: the slowest frame.
 void BM_SwitchVehicleFrame(benchmark::State& state) {
@@ -115,7 +116,7 @@ void BM_SwitchVehicleFrame(benchmark::State& state) {
   }
   state.counters["slowestMs"] = slowest;
 }
-BENCHMARK(BM_SwitchVehicleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(BM_SwitchVehicleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(tf::bench::Iterations(300));
 
 }  // namespace
 }  // namespace tf
