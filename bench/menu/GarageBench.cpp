@@ -99,8 +99,10 @@ void BM_SwitchVehicleFrame(benchmark::State& state) {
   GarageEngine garage(true);
   if (garage.NoDisplay(state)) return;
   VehicleShop& shop = garage.OpenVehicles();
-  double slowest = 0;
-  int step = 1;
+  // The first pass draws each truck for the first time (its meshes go to the GPU then).
+  double slowest = 0, slowestSeen = 0;
+  int step = 1, frames = 0;
+  const int firstPass = static_cast<int>(shop.playerDetails.size());
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     if (step > 0)
@@ -108,13 +110,15 @@ void BM_SwitchVehicleFrame(benchmark::State& state) {
     else
       shop.SelectBackCar();
     garage.engine->RunFrame(kFrame);
-    slowest = std::max(slowest,
-                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    slowest = std::max(slowest, ms);
+    if (++frames > firstPass) slowestSeen = std::max(slowestSeen, ms);
     const int car = FindObjectOfType<MainMenuManager>()->raceCar;
     if (car == static_cast<int>(shop.playerDetails.size()) - 1) step = -1;
     if (car == 0) step = 1;
   }
   state.counters["slowestMs"] = slowest;
+  state.counters["slowestSeenMs"] = slowestSeen;  // trucks drawn before
 }
 BENCHMARK(BM_SwitchVehicleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(tf::bench::Iterations(300));
 

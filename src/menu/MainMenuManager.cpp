@@ -153,6 +153,11 @@ void MainMenuManager::ShowCash() {
   if (storeCash) storeCash->SetText(std::to_string(PlayerPrefs::GetInt("cash")));
 }
 
+void MainMenuManager::ShowCashAlert(bool vehicleOffer) {
+  Show(cashAlert, true);
+  Show(cashAlertAdButton, vehicleOffer);
+}
+
 void MainMenuManager::PlayClick() {
   if (!AManager || !AManager->audioplay || AManager->Aclip.empty()) return;
   AManager->audioplay->SetClip(AManager->Aclip[0]);
@@ -277,7 +282,7 @@ void MainMenuManager::Unlock_Location(int i) {
   }
   if (!PayFromCash(locationprice[static_cast<size_t>(i)], "location " + std::to_string(i),
                    [&] { PlayerPrefs::SetString(key, "true"); })) {
-    Show(cashAlert, true);
+    ShowCashAlert(false);
     return;
   }
   ShowCash();

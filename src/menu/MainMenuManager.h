@@ -68,6 +68,8 @@ class MainMenuManager final : public Component {
   void QualityCheckSettings();
   void QuitApp();
   void ShowCash();
+  // The not-enough-cash notice; only a vehicle's offers the rewarded ad.
+  void ShowCashAlert(bool vehicleOffer);
 
   // Locations: env = 0..3 without playing; Unlock_Location(i) plays at an
   // owned location at once, or buys it (one store transaction) and plays
@@ -96,6 +98,7 @@ class MainMenuManager final : public Component {
   std::vector<Ref<Button>> racemodeBtn;
   std::vector<Ref<GameObject>> racemodes;
   Ref<GameObject> cashAlert;
+  Ref<GameObject> cashAlertAdButton;  // the notice's watch-an-ad button
   Ref<GameObject> combatlockpnl;
   Ref<Button> combatlvlBtn;
   Ref<Button> combatlvlcheckBtn;

@@ -262,6 +262,7 @@ void BuildCashAlert(GameObject& canvas, MainMenuManager& menu, VehicleShop& vehi
   CreateIcon("icon", ad->gameObject(), {{0, 0.5f}, {14, 0}, {48, 48}}, Icon::Play);
   LocalizedLabel("label", ad->gameObject(), {{0, 0.5f}, {70, 0}, {196, 80}}, 28, "menu_watch_ad_truck");
   ad->onClick.AddListener([&vehicles] { vehicles.UnlockCarWithAd(); });
+  menu.cashAlertAdButton = &ad->gameObject();
   Button* close = CreateButton("HideCashalert", panel, {kBottom, {150, -28}, {280, 96}}, kPanel);
   LocalizedLabel("label", close->gameObject(), {kCentre, {0, 0}, {250, 80}}, 32, "menu_close");
   close->onClick.AddListener([&vehicles] { vehicles.HideCashalert(); });

@@ -137,7 +137,7 @@ void TyreShop::Buy(const Panel& panel) {
     PlayerPrefs::SetInt(PrefKey(panel.chosenPrefix, panel.vehicle), tyre);
   });
   if (!bought) {
-    Show(menu->cashAlert, true);
+    menu->ShowCashAlert(false);
     return;
   }
   menu->ShowCash();

@@ -130,7 +130,7 @@ bool VehicleShop::BuyVehicle(const LineUp& lineUp, int car, int price) {
     return true;
   }
   // A rewarded ad would now grant a vehicle of this line-up.
-  Show(menu->cashAlert, true);
+  menu->ShowCashAlert(true);
   racemodeReward = lineUp.race;
   combatModeReward = !lineUp.race;
   return false;

@@ -204,7 +204,7 @@ void WeaponShop::UnLock_Weapon() {
     PlayerPrefs::SetString("weaponcheck", "allLocked");
   });
   if (!bought) {
-    Show(menu->cashAlert, true);
+    menu->ShowCashAlert(false);
     return;
   }
   menu->ShowCash();
@@ -217,7 +217,7 @@ void WeaponShop::AmmoAdd() {
     if (!*WeaponFlag(w) || !Spec(w)) continue;
     WeaponSpecification& weapon = *Spec(w);
     if (PlayerPrefs::GetInt("cash") < Ammo_Price) {
-      Show(menu->cashAlert, true);
+      menu->ShowCashAlert(false);
       return;
     }
     // The stored count, not a copy from before the weapon was chosen.
@@ -225,7 +225,7 @@ void WeaponShop::AmmoAdd() {
     if (held >= weapon.AmmoLimit) return;
     const int topped = std::min(held + weapon.packSize, weapon.AmmoLimit);
     if (!PayFromCash(Ammo_Price, "ammunition", [&] { PlayerPrefs::SetInt(kWeaponAmmoKeys[w], topped); })) {
-      Show(menu->cashAlert, true);
+      menu->ShowCashAlert(false);
       return;
     }
     weapon.bullets = topped;

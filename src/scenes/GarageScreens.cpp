@@ -181,6 +181,12 @@ void BuildWeaponScreen(GameObject& canvas, const GarageShops& s) {
   ammo->onClick.AddListener([&w] { w.AmmoAdd(); });
   w.ammoUpgradeBTN = &ammo->gameObject();
   w.UnLockBtn->SetActive(false);
+  VehicleShop& vehicles = s.vehicles;
+  Button* shield = CreateButton("CarShield", *screen, {{1, 0}, {-24, 436}, {380, 84}}, kPanel);
+  CreateIcon("icon", shield->gameObject(), {kRight, {-18, 0}, {56, 56}}, Icon::Shield, {0.45f, 0.8f, 1.0f, 1});
+  LocalizedLabel("label", shield->gameObject(), {kLeft, {20, 0}, {280, 60}}, 30, "menu_shield")->horizontalAlign =
+      HorizontalAlign::Left;
+  shield->onClick.AddListener([&vehicles] { vehicles.CarShield(); });
   MenuScreens& screens = s.screens;
   ActionButton("WeaponsDone", *screen, action, "menu_next", kAdButton, [&screens] { screens.WeaponsDone(); });
 }

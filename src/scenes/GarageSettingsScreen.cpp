@@ -26,10 +26,12 @@ namespace {
 using namespace menu_colours;
 using namespace anchors;
 
-Toggle* LocalizedSwitch(const std::string& name, GameObject& parent, const Placement& place, const char* textId) {
-  Toggle* toggle = CreateSwitch(name, parent, place, "");
-  if (Transform* caption = toggle->gameObject().transform().Find(name + "Text"))
-    if (Text* text = caption->gameObject().GetComponent<Text>()) Localization::Attach(*text, textId);
+constexpr int kFreeCash = 500;  // what one rewarded ad pays, as in the levels
+
+// A switch captioned in the player's language, on at first (the stored
+// choice applied at start-up turns it off).
+Toggle* OnSwitch(const std::string& name, GameObject& parent, const Placement& place, const char* textId) {
+  Toggle* toggle = CreateSwitch(name, parent, place, textId);
   toggle->SetIsOnWithoutNotify(true);
   return toggle;
 }
@@ -57,10 +59,10 @@ std::vector<Ref<Image>> ChoiceRow(GameObject& screen, const std::string& field, 
 }
 
 void BuildSoundRows(GameObject& screen, MenuSettings& settings, AudioManager& audio) {
-  Toggle* sound = LocalizedSwitch("soundbtn", screen, {kTopLeft, {60, 130}, {230, 60}}, "menu_sound");
-  Slider* soundVolume = CreateSlider("soundSlider", screen, {kTopLeft, {310, 138}, {260, 44}}, kAccent);
-  Toggle* music = LocalizedSwitch("MusicBtn", screen, {kTopLeft, {60, 206}, {230, 60}}, "menu_music");
-  Slider* musicVolume = CreateSlider("MusicSlider", screen, {kTopLeft, {310, 214}, {260, 44}}, kAccent);
+  Toggle* sound = OnSwitch("soundbtn", screen, {kTopLeft, {60, 130}, {230, 60}}, "menu_sound");
+  Slider* soundVolume = CreateSlider("soundSlider", screen, {kTopLeft, {310, 136}, {260, 48}}, kAccent);
+  Toggle* music = OnSwitch("MusicBtn", screen, {kTopLeft, {60, 206}, {230, 60}}, "menu_music");
+  Slider* musicVolume = CreateSlider("MusicSlider", screen, {kTopLeft, {310, 212}, {260, 48}}, kAccent);
   sound->onValueChanged.AddListener([&settings](bool) { settings.SoundBtn(); });
   music->onValueChanged.AddListener([&settings](bool) { settings.Music_Btn(); });
   soundVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_Sound(v); });
@@ -133,7 +135,7 @@ void BuildSettingsScreen(GameObject& canvas, MenuSettings& settings, AudioManage
   Button* coins = CreateButton("RewardCoins", *screen, {kTopLeft, {680, 520}, {532, 80}}, kAdButton);
   CreateIcon("icon", coins->gameObject(), {{0, 0.5f}, {18, 0}, {48, 48}}, Icon::Coin, {1.0f, 0.8f, 0.2f, 1});
   LocalizedLabel("label", coins->gameObject(), {kCentre, {20, 0}, {420, 60}}, 30, "menu_free_coins");
-  coins->onClick.AddListener([&settings] { settings.RewardCoins(1); });
+  coins->onClick.AddListener([&settings] { settings.RewardCoins(kFreeCash); });
 }
 
 void BuildProfile(GameObject& canvas, MenuSettings& settings) {

@@ -10,12 +10,13 @@
 #include "menu/VehicleShop.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshBuilder.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/TextureGenerator.h"
-#include "scenes/GarageWeaponModels.h"
+#include "scenes/GarageSparks.h"
 #include "scenes/TruckTemplates.h"
+#include "vehicles/PlayerManager.h"
 #include "vehicles/TruckMaterials.h"
+#include "weapons/BarrelGun.h"
+#include "weapons/GunScript.h"
 
 namespace tf {
 namespace {
@@ -45,34 +46,22 @@ GameObject* MountOf(GameObject& truck, const char* mount) {
   return found ? &found->gameObject() : nullptr;
 }
 
-// The weapon models on one combat truck, hidden until the shop shows them.
-void ArmCombatTruck(GameObject& truck, CombatPlayerPro& pro) {
-  struct Fit {
-    int weapon;
-    const char* mount;
-    Ref<GameObject>& model;
-    Ref<GameObject>& spark;
-  } fits[] = {{0, "GunMount", pro.AutomaticGun, pro.gunspark},
-              {1, "BarrelGunMount", pro.barrelGun, pro.spark},
-              {3, "LauncherMount", pro.launcher, pro.launcerSpark},
-              {4, "GuidedLauncherMount", pro.GuidedLauncher, pro.GuidedSpark}};
-  for (Fit& fit : fits) {
-    GameObject* mount = MountOf(truck, fit.mount);
-    if (!mount) continue;
-    GameObject* model = BuildWeaponModel(fit.weapon, *mount);
-    fit.spark = BuildMuzzleSpark(*model);
-    model->SetActive(false);
-    fit.model = model;
-  }
-  if (GameObject* mount = MountOf(truck, "ShieldMount")) {
-    auto bubble = std::make_shared<Material>("ShieldBubble");
-    bubble->SetColor({0.3f, 0.7f, 1.0f, 0.3f});
-    bubble->SetBlend(BlendMode::Transparent);
-    GameObject* shield = GameObject::Create("shield", &mount->transform());
-    shield->AddComponent<MeshRenderer>(MeshBuilder::Sphere(3.2f, 24, 16), bubble);
-    shield->SetActive(false);
-    pro.shield = shield;
-  }
+// The shop's handles on the weapons the showroom truck carries, hidden
+// until the shop shows them; the guns' own muzzle flashes are their sparks.
+void ArmCombatTruck(GameObject& root, CombatPlayerPro& pro) {
+  const PlayerManager* weapons = root.GetComponent<PlayerManager>();
+  if (!weapons) return;
+  pro.AutomaticGun = weapons->_ActivatedGun;
+  if (const GunScript* gun = pro.AutomaticGun ? pro.AutomaticGun->GetComponent<GunScript>() : nullptr)
+    pro.gunspark = gun->Fireflash;
+  pro.barrelGun = weapons->barrelGun;
+  if (const BarrelGun* gun = pro.barrelGun ? pro.barrelGun->GetComponent<BarrelGun>() : nullptr)
+    pro.spark = gun->Fireflash;
+  pro.launcher = weapons->Launcher;
+  if (pro.launcher) pro.launcerSpark = BuildMuzzleSpark(*pro.launcher);
+  pro.GuidedLauncher = weapons->GuidedLauncher;
+  if (pro.GuidedLauncher) pro.GuidedSpark = BuildMuzzleSpark(*pro.GuidedLauncher);
+  pro.shield = weapons->carSheild;
 }
 
 void WhiteTyres(const std::shared_ptr<Material>& tyre) { tyre->SetColor({1, 1, 1, 1}); }

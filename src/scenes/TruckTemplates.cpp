@@ -28,6 +28,10 @@
 #include "vehicles/TruckModel.h"
 #include "vehicles/WheelDust.h"
 #include "weapons/AutopilotGunner.h"
+#include "weapons/BarrelGun.h"
+#include "weapons/GunScript.h"
+#include "weapons/Launcher.h"
+#include "weapons/Sheild.h"
 #include "weapons/ShotTarget.h"
 
 namespace tf {
@@ -264,6 +268,11 @@ GameObject* BuildEnemyCombatTruck(const TruckRecipe& r, const OpponentVehicle& v
   return truck;
 }
 
+template <class Behaviour>
+void SwitchOff(GameObject& truck) {
+  for (Behaviour* behaviour : truck.GetComponentsInChildren<Behaviour>(true)) behaviour->SetEnabled(false);
+}
+
 // Wheels where the springs hold them at rest, the tyres' lowest point at the
 // object's origin, so the truck stands on whatever it is placed on.
 GameObject* BuildShowroomTruck(const TruckRecipe& r, bool combat) {
@@ -281,6 +290,14 @@ GameObject* BuildShowroomTruck(const TruckRecipe& r, bool combat) {
   if (combat) {
     AddArmour(truck, r);
     AddWeaponMounts(truck, t);
+    // The level's own weapons; the garage only shows them, so their firing parts stay off.
+    auto* armoury = root->AddComponent<PlayerManager>();
+    armoury->SetEnabled(false);
+    ArmPlayerCombatTruck(*truck, t, *armoury);
+    SwitchOff<GunScript>(*truck);
+    SwitchOff<BarrelGun>(*truck);
+    SwitchOff<Launcher>(*truck);
+    SwitchOff<Sheild>(*truck);
   }
   return root;
 }

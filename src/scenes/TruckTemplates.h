@@ -35,8 +35,10 @@ TruckTemplates MakeTruckTemplates(const VehicleCatalog& vehicles);
 
 // The player's line-ups as the garage shows them on its display ramp: the
 // same models, line-up materials (so a tyre painted here rides into the
-// level), armour and weapon mounts as the level's trucks, standing on their
-// wheels at rest, without physics, driver or sound.
+// level), armour and weapons as the level's trucks, standing on their wheels
+// at rest, without physics, driver or sound. A combat truck's root carries a
+// switched-off PlayerManager whose fields name its weapon models; their
+// firing components are switched off.
 struct ShowroomTrucks {
   std::vector<Template> raceCars;
   std::vector<Template> combatCars;

@@ -12,6 +12,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace tf::test {
@@ -159,6 +161,7 @@ TEST_F(GarageShop, ATyreIsBoughtForOneVehicleOnlyAndAPreviewNeverRidesIntoTheLev
   EXPECT_EQ(material.mainTexture(), tyres.RaceModeTyreTex[2]);
   Tap("TyreUnlockBtn");
   EXPECT_TRUE(Object("cashAlert").activeSelf());
+  EXPECT_FALSE(Visible("UnlockCarWithAd")) << "an ad grants trucks, not tyres";
   Tap("HideCashalert");
   Tap("TyresDone");
   EXPECT_EQ(material.mainTexture(), tyres.RaceModeTyreTex[1]) << "leaving the shop puts the chosen tyre back";
@@ -211,6 +214,24 @@ TEST_F(GarageShop, TheVehicleScreenShowsTheNameAndPriceOfTheModesLineUp) {
   EXPECT_TRUE(Visible("raceplayBtn"));
 }
 
+TEST_F(GarageShop, StuntLevelsAreDrivenWithTheRaceTrucksAtTheChosenLocation) {
+  PlayerPrefs::SetInt("StuntUnlocked", 1);
+  PlayerPrefs::SetInt("cash", 5000);
+  Start();
+  Tap("stuntlvlBtn");
+  Tap("stuntmodes0");
+  Tap("raceplayBtn");
+  EXPECT_TRUE(Visible("raceTyresTyre1"));
+  Tap("raceTyresTyre1");
+  Tap("TyreUnlockBtn");
+  EXPECT_EQ(PlayerPrefs::GetString("Player01"), "true") << "the stunt mode's tyres belong to the race truck";
+  Tap("TyresDone");
+  Tap("Unlock_Location2");
+  EXPECT_EQ(MainMenuManager::env, 2);
+  Seconds(1.1f);
+  EXPECT_EQ(SceneManager::activeSceneName(), "Stunt");
+}
+
 TEST_F(GarageShop, CombatFlowGoesThroughTheWeaponsAndBackOneScreenAtATime) {
   PlayerPrefs::SetInt("CombatUnlocked", 1);
   Start();
@@ -220,6 +241,9 @@ TEST_F(GarageShop, CombatFlowGoesThroughTheWeaponsAndBackOneScreenAtATime) {
   Tap("combatplayBtn");
   EXPECT_EQ(PlayerPrefs::GetInt("selectedCombatCar", -1), 0);
   EXPECT_EQ(screens.current(), MenuScreen::Weapons);
+  Tap("CarShield");
+  EXPECT_EQ(PlayerPrefs::GetInt("shield"), 1);
+  EXPECT_TRUE(menu().vehicles->combatPlayerPro[0].shield->activeSelf());
   Tap("WeaponsDone");
   EXPECT_TRUE(Visible("combatTyresTyre0"));
   EXPECT_FALSE(Visible("raceTyresTyre0"));
@@ -254,6 +278,26 @@ TEST_F(GarageShop, EscapeClosesTheCashNoticeThenGoesBackOneScreenAtATime) {
   }
   EXPECT_EQ(menu().vehicles->playerDetails[0].tyre->mainTexture(), menu().tyres->RaceModeTyreTex[0])
       << "leaving the tyres by the back key puts the chosen one back too";
+}
+
+// On a 1280x720 screen a canvas unit is a pixel; a phone of 19.5:9 only
+// makes them larger.
+TEST_F(GarageShop, EveryWidgetOfEveryGarageScreenIsAtLeast48PixelsToTap) {
+  PlayerPrefs::SetInt("CombatUnlocked", 1);
+  Start();
+  MenuScreens& screens = *FindObjectOfType<MenuScreens>();
+  for (const char* mode : {"racelevel", "combatlevel"}) {
+    PlayerPrefs::SetString("Race", mode);
+    for (int s = 0; s < static_cast<int>(MenuScreen::Count); ++s) {
+      screens.Open(static_cast<MenuScreen>(s));
+      Frames();
+      for (Selectable* widget : FindObjectsOfType<Selectable>()) {
+        if (!widget->gameObject().activeInHierarchy()) continue;
+        const glm::vec2 size = UiRectOf(widget->gameObject()).size();
+        EXPECT_GE(std::min(size.x, size.y), 48.0f) << mode << " screen " << s << ": " << widget->gameObject().name();
+      }
+    }
+  }
 }
 
 }  // namespace

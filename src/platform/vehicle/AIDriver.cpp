@@ -190,9 +190,9 @@ float AIDriver::AvoidTraffic(const VehicleController& vehicle, float dt) {
     if (local.z <= 1.0f || local.z >= nearest || std::fabs(local.x) > kLaneHalfWidth + std::fabs(lateralOffset_))
       continue;
     nearest = local.z;
-    // Pass on the side of our route that it leaves free (from our own offset,
-    // local.x is its offset off the route); one running on the route is
-    // passed on the side already chosen, else the side it leaves free.
+    // Pass a full offset beside it, wherever it runs: its offset off our route
+    // is ours plus local.x. Pass on the side of the route it leaves free; one
+    // on the route itself on the side already chosen.
     const float theirOffset = lateralOffset_ + local.x;
     float side = lateralOffset_ != 0 ? std::copysign(1.0f, lateralOffset_) : (local.x > 0 ? -1.0f : 1.0f);
     if (std::fabs(theirOffset) > kOnRoute) side = theirOffset > 0 ? -1.0f : 1.0f;
