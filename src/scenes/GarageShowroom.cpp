@@ -41,11 +41,6 @@ GameObject* PlaceTruck(const Template& recipe, GameObject& group, bool visible) 
   return truck;
 }
 
-GameObject* MountOf(GameObject& truck, const char* mount) {
-  Transform* found = truck.transform().Find(std::string("Showroom/") + mount);
-  return found ? &found->gameObject() : nullptr;
-}
-
 // The shop's handles on the weapons the showroom truck carries, hidden
 // until the shop shows them; the guns' own muzzle flashes are their sparks.
 void ArmCombatTruck(GameObject& root, CombatPlayerPro& pro) {
