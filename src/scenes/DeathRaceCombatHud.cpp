@@ -40,8 +40,8 @@ Image* FilledBar(const std::string& name, GameObject& parent, const Placement& p
 void BuildHealth(GameObject& hud, GManger& gm) {
   Image* panel = CreatePanel("Healthpnl", hud, {kTopLeft, {20, 206}, {300, 58}}, kHudPanel);
   gm.Healthpnl = &panel->gameObject();
-  CreateCaption("HealthCaption", panel->gameObject(), {{0, 0.5f}, {10, 0}, {90, 30}}, "HEALTH", 20,
-                menu_colours::kMutedText);
+  CreateLocalizedCaption("HealthCaption", panel->gameObject(), {{0, 0.5f}, {10, 0}, {90, 30}}, "race_health", 20,
+                         menu_colours::kMutedText);
   CreatePanel("HealthBack", panel->gameObject(), {{0, 0.5f}, {100, 0}, {186, 26}}, {0, 0, 0, 0.6f});
   gm.playerhealth = FilledBar("playerhealth", panel->gameObject(), {{0, 0.5f}, {103, 0}, {180, 20}},
                               health_colours::kGreen);
@@ -92,7 +92,8 @@ void BuildWeaponButtons(GameObject& hud, GManger& gm) {
   gm.Sheild = WeaponButton("Sheild", *group, shield, Icon::Shield, kShieldBlue);
   gm.Sheild->onClick.AddListener([&gm] { gm.SheildOn(); });
 
-  gm.Firetag = Hidden(CreateCaption("Firetag", *group, {kBottomRight, {-236, -334}, {200, 30}}, "FIRE", 22, kGold));
+  gm.Firetag = Hidden(
+      CreateLocalizedCaption("Firetag", *group, {kBottomRight, {-236, -334}, {200, 30}}, "race_fire", 22, kGold));
 }
 
 void BuildGauges(GameObject& hud, GManger& gm) {
@@ -112,7 +113,8 @@ void BuildGauges(GameObject& hud, GManger& gm) {
   gm.Aimuitxt = CreateCaption("Aimuitxt", hud, {kCentre, {0, 60}, {300, 36}}, "", 26, kWarning);
 
   Image* destroyed = CreatePanel("enemydestroyedpannel", hud, {kTop, {0, 214}, {420, 64}}, {0.7f, 0.15f, 0.1f, 0.9f});
-  CreateCaption("EnemyDestroyedText", destroyed->gameObject(), {kCentre, {0, 0}, {400, 56}}, "ENEMY DESTROYED!", 36);
+  CreateLocalizedCaption("EnemyDestroyedText", destroyed->gameObject(), {kCentre, {0, 0}, {400, 56}},
+                         "race_enemy_destroyed", 36);
   gm.enemydestroyedpannel = &Hidden(destroyed)->gameObject();
 }
 

@@ -43,7 +43,7 @@ float Unwrap(float angle) {
 
 class Track {
  public:
-  explicit Track(const Template& recipe) {
+  Track(const Template& recipe, const char* surface) {
     engine_.AddSystem(std::make_unique<PhysicsSystem>());
     TestTrackOptions flat;
     flat.gridSize = 401;
@@ -51,6 +51,7 @@ class Track {
     flat.hillHeight = flat.bumpHeight = 0;
     flat.propsBesideRoute = flat.waterVolumes = 0;
     flat.ramp = false;
+    flat.surface = surface;
     TestTrack ground = BuildTestTrack(flat);
     truck_ = Instantiate(recipe, glm::vec3(0, ground.HeightAt(0, -900) + 0.8f, -900), glm::quat(1, 0, 0, 0));
     truck_->GetComponent<PlayerDriver>()->readKeyboardAndGamepad = false;
@@ -153,22 +154,19 @@ Response Analyse(const std::vector<Sample>& samples, const std::vector<SteerStep
 
 }  // namespace
 
-Report Measure(const Template& recipe) {
+Report Measure(const Template& recipe, const char* surface) {
   Report report;
-  {
-    Track track(recipe);
+  // The same steering from a fresh start at 60 km/h.
+  auto at60 = [&](const std::vector<SteerStep>& steps, float seconds) {
+    Track track(recipe, surface);
     track.ReachSpeed(60);
-    std::vector<SteerStep> steps{{0, 1}, {3, 0}};
-    report.step = Analyse(track.Drive(steps, 5, 60), steps);
-  }
+    return Analyse(track.Drive(steps, seconds, 60), steps);
+  };
+  report.step = at60({{0, 1}, {3, 0}}, 5);
+  report.halfStick = at60({{0, 0.5f}, {3, 0}}, 5);
+  report.slalom = at60({{0, 1}, {1, -1}, {2, 1}, {3, -1}, {4, 0}}, 6);
   {
-    Track track(recipe);
-    track.ReachSpeed(60);
-    std::vector<SteerStep> steps{{0, 1}, {1, -1}, {2, 1}, {3, -1}, {4, 0}};
-    report.slalom = Analyse(track.Drive(steps, 6, 60), steps);
-  }
-  {
-    Track track(recipe);
+    Track track(recipe, surface);
     track.ReachSpeed(70);
     float heading = track.heading();
     std::vector<SteerStep> steps{{0, 1}, {0.5f, -1}, {1.0f, 0}};
@@ -177,7 +175,7 @@ Report Measure(const Template& recipe) {
     report.laneChangeHeading = std::fabs(glm::degrees(Unwrap(samples.back().heading - heading)));
   }
   {
-    Track track(recipe);
+    Track track(recipe, surface);
     track.ReachSpeed(35);
     float heading = track.heading();
     std::vector<SteerStep> steps{{0, -1}};

@@ -1,11 +1,12 @@
-// Drives one truck on flat dirt through scripted steering, the way a player
+// Drives one truck on flat ground through scripted steering, the way a player
 // on the keyboard would (full steps of the steering input), and measures how
 // it answers: the time from a steering step to 63 % of the yaw rate it
 // settles at (or peaks at, where the next step comes first), the overshoot
 // of the yaw rate past where it settles, and the lateral acceleration.
-// Manoeuvres: a step steer at 60 km/h, a slalom (1 s left, 1 s right), a
-// lane change (left, right, straight) at 70 km/h and a hairpin (full lock
-// for half a turn) at 35 km/h.
+// Manoeuvres: a step steer at 60 km/h, the same with half a stick (an
+// analogue gamepad, wheel or tilt), a slalom (1 s left, 1 s right), a lane
+// change (left, right, straight) at 70 km/h and a hairpin (full lock for
+// half a turn) at 35 km/h.
 #pragma once
 
 #include <string>
@@ -22,13 +23,14 @@ struct Response {
 };
 
 struct Report {
-  Response step, slalom, laneChange, hairpin;
+  Response step, halfStick, slalom, laneChange, hairpin;
   float hairpinSeconds = 0;     // s to turn the heading through 180 degrees
   float laneChangeHeading = 0;  // degrees the heading is off 2 s after the lane change
 };
 
-// The truck is built from `recipe` in a fresh world of its own.
-Report Measure(const Template& recipe);
+// The truck is built from `recipe` in a fresh world of its own, on ground of
+// the surface named (a PhysicsMaterial name: "dirt", "snow", "road", ...).
+Report Measure(const Template& recipe, const char* surface = "dirt");
 
 // The race line-up from `dataDir`/vehicles.json, with the trucks' names.
 struct LineUp {

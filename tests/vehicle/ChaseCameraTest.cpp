@@ -81,6 +81,22 @@ TEST(ChaseCamera, KeepsTheHorizonSteadyOverBumps) {
   EXPECT_LT(roll, 1e-3f);
 }
 
+// A truck dropping off a ledge stays in the middle of the view.
+TEST(ChaseCamera, FollowsADropWithoutLosingTheTruck) {
+  VehicleWorld world(test::FlatGround());
+  GameObject* target = GameObject::Create("falling");
+  auto* rig = GameObject::Create("Rcam")->AddComponent<ChaseCamera>();
+  rig->SetTarget(&target->transform());
+  for (int frame = 0; frame < 150; ++frame) {
+    float t = static_cast<float>(frame) / 60.0f;
+    float y = 40 - (t < 0.5f ? 0.0f : 4.9f * (t - 0.5f) * (t - 0.5f));  // free fall after half a second
+    target->transform().SetPosition({0, y, VehicleWorld::kStartZ + 15 * t});
+    world.engine.RunFrame(1.0f / 60.0f);
+    glm::vec3 toTruck = glm::normalize(rig->focus() - rig->transform().position());
+    ASSERT_GT(glm::dot(toTruck, rig->transform().forward()), std::cos(glm::radians(12.0f))) << "at " << t << " s";
+  }
+}
+
 TEST(ChaseCamera, WidensWithSpeedAndMoreWithNitro) {
   VehicleWorld world(test::FlatGround());
   VehicleController* truck = world.SpawnOnGround();

@@ -13,9 +13,9 @@ namespace {
 // to a normal listening level and the limiter takes the peaks of louder
 // settings.
 constexpr std::array<float, kAudioBusCount> kBusLevel{
-    1.0f,  // music
-    0.3f,  // engines and effects: under the music and the countdown
-    0.6f,  // interface: the countdown and clicks stand out without a jump
+    1.0f,   // music
+    0.27f,  // engines and effects: under the music and the countdown
+    0.5f,   // interface: the countdown and clicks stand out without a jump
 };
 constexpr float kMasterGain = 2.5f;
 

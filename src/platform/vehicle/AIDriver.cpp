@@ -288,19 +288,11 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
 
 float AIDriver::SurfaceGripScale(const VehicleController& vehicle) {
   const VehicleWheels& wheels = vehicle.wheels();
-  float sum = 0;
-  int grounded = 0;
-  for (int i = 0; i < wheels.wheelCount(); ++i) {
-    if (!wheels.state(i).grounded) continue;
-    sum += PropertiesOf(wheels.state(i).surface).grip;
-    ++grounded;
-  }
-  if (grounded == 0) return 1;
+  const float ground = wheels.groundGrip();
+  if (ground <= 0) return 1;
   // Its own tyres count too: stickier ones than the reference take bends faster.
   const float tyres = wheels.tuning.tyreGrip / ChassisTuning{}.tyreGrip;
-  return std::clamp(sum / static_cast<float>(grounded) / PropertiesOf(Surface::Dirt).grip, kMinGripScale,
-                    kMaxGripScale) *
-         tyres;
+  return std::clamp(ground / PropertiesOf(Surface::Dirt).grip, kMinGripScale, kMaxGripScale) * tyres;
 }
 
 void AIDriver::EaseOffWhenSliding(const VehicleController& vehicle, VehicleControls& c) const {

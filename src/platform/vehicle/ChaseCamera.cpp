@@ -90,6 +90,7 @@ void ChaseCamera::LateUpdate() {
   bool snap = glm::length(position - focus) > snapDistance;
   float y = target->position().y;
   followedY_ = snap || !following_ ? y : followedY_ + (y - followedY_) * Ease(heightRate, dt);
+  followedY_ = std::clamp(followedY_, y - heightLag, y + heightLag);
   following_ = true;
   glm::vec3 wanted = DesiredPosition(*target, followedY_);
   position = snap ? wanted : position + (wanted - position) * Ease(followRate, dt);
@@ -99,7 +100,7 @@ void ChaseCamera::LateUpdate() {
   glm::quat facing = glm::quatLookAtLH(glm::normalize(look), glm::vec3(0, 1, 0));
   glm::quat rotation = snap ? facing : glm::slerp(transform().rotation(), facing, Ease(lookRate, dt));
   transform().SetPositionAndRotation(position, rotation);
-  fade_.Update(camera_->transform().position(), focus, sightRadius);
+  fade_.Update(camera_->transform().position(), focus, sightRadius, dt);
   Widen(dt);
 }
 

@@ -34,6 +34,7 @@ class ChaseCamera : public Component {
   float followRate = 5;          // 1/s; higher follows more tightly
   float lookRate = 8;            // 1/s
   float heightRate = 2.5f;       // 1/s the followed height eases at: bumps stay out of the view
+  float heightLag = 0.5f;        // m the followed height may trail the target's: climbs and drops stay in view
   float groundClearance = 0.7f;  // m kept above the ground and off walls
   float sightRadius = 0.4f;      // m; the cast that keeps the view clear
   float snapDistance = 60;       // m; a target further away than this is jumped to

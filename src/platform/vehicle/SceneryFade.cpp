@@ -68,29 +68,39 @@ std::vector<MeshRenderer*> SceneryFade::Near(const glm::vec3& eye, const glm::ve
 }
 
 void SceneryFade::Fade(MeshRenderer& renderer) {
-  Faded faded{&renderer, renderer.sharedMaterials()};
-  std::vector<std::shared_ptr<Material>> seeThrough;
+  Faded faded{&renderer, renderer.sharedMaterials(), {}, 1.0f, true};
   for (const std::shared_ptr<Material>& m : faded.original) {
     auto copy = std::make_shared<Material>(*m);
     copy->SetBlend(BlendMode::Transparent);
-    glm::vec4 color = copy->color();
-    copy->SetColor({color.r, color.g, color.b, color.a * kAlpha});
-    seeThrough.push_back(std::move(copy));
+    faded.seeThrough.push_back(std::move(copy));
   }
-  renderer.SetSharedMaterials(std::move(seeThrough));
+  renderer.SetSharedMaterials(faded.seeThrough);
   faded_.push_back(std::move(faded));
 }
 
-void SceneryFade::Update(const glm::vec3& eye, const glm::vec3& focus, float radius) {
+bool SceneryFade::Step(Faded& f, float dt) {
+  const float rate = (1.0f - kAlpha) / kFadeSeconds;
+  f.opacity = f.inTheWay ? std::max(kAlpha, f.opacity - rate * dt) : std::min(1.0f, f.opacity + rate * dt);
+  if (!f.inTheWay && f.opacity >= 1.0f) return false;
+  for (size_t i = 0; i < f.seeThrough.size(); ++i) {
+    glm::vec4 color = f.original[i]->color();
+    f.seeThrough[i]->SetColor({color.r, color.g, color.b, color.a * f.opacity});
+  }
+  return true;
+}
+
+void SceneryFade::Update(const glm::vec3& eye, const glm::vec3& focus, float radius, float dt) {
   if (MeshRenderer::all().size() != builtFor_ && Time::unscaledTime() - builtAt_ >= kRebuildEvery) Rebuild();
+  for (Faded& f : faded_)
+    if (f.renderer) f.inTheWay = Blocks(*f.renderer, eye, focus, radius);
+  for (MeshRenderer* renderer : Near(eye, focus, radius))
+    if (!IsFaded(*renderer) && Blocks(*renderer, eye, focus, radius)) Fade(*renderer);
   std::erase_if(faded_, [&](Faded& f) {
     if (!f.renderer) return true;
-    if (Blocks(*f.renderer, eye, focus, radius)) return false;
+    if (Step(f, dt)) return false;
     f.renderer->SetSharedMaterials(std::move(f.original));
     return true;
   });
-  for (MeshRenderer* renderer : Near(eye, focus, radius))
-    if (!IsFaded(*renderer) && Blocks(*renderer, eye, focus, radius)) Fade(*renderer);
 }
 
 void SceneryFade::RestoreAll() {
@@ -100,7 +110,8 @@ void SceneryFade::RestoreAll() {
 }
 
 bool SceneryFade::IsFaded(const MeshRenderer& renderer) const {
-  return std::any_of(faded_.begin(), faded_.end(), [&](const Faded& f) { return f.renderer.get() == &renderer; });
+  return std::any_of(faded_.begin(), faded_.end(),
+                     [&](const Faded& f) { return f.renderer.get() == &renderer && f.inTheWay; });
 }
 
 }  // namespace tf

@@ -27,9 +27,15 @@ float Wheelbase(const VehicleWheels& wheels) {
   return front > rear ? front - rear : 3.0f;
 }
 
-float Grip(const VehicleController& vehicle) { return vehicle.wheels().tuning.tyreGrip * kGravity; }
-
 }  // namespace
+
+void SteeringAssist::FeelGround(const VehicleController& vehicle) {
+  if (float grip = vehicle.wheels().groundGrip(); grip > 0) surfaceGrip_ = grip;
+}
+
+float SteeringAssist::Grip(const VehicleController& vehicle) const {
+  return vehicle.wheels().tuning.tyreGrip * surfaceGrip_ * kGravity;
+}
 
 float SteeringAssist::LockDegrees(const VehicleController& vehicle) const {
   float v = std::fabs(vehicle.forwardSpeed());
@@ -60,6 +66,7 @@ float SteeringAssist::StabilityDegrees(const VehicleController& vehicle) const {
 }
 
 float SteeringAssist::Steer(float input, const VehicleController& vehicle, float dt) {
+  FeelGround(vehicle);
   float wanted = std::clamp(input, -1.0f, 1.0f);
   bool returning = std::fabs(wanted) < std::fabs(steer_) || wanted * steer_ < 0;
   float step = dt / std::max(returning ? returnTime : turnInTime, 1e-3f);

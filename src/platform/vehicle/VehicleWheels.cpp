@@ -49,6 +49,17 @@ int VehicleWheels::groundedCount() const {
       std::count_if(wheels_.begin(), wheels_.end(), [](const Wheel& w) { return w.state.grounded; }));
 }
 
+float VehicleWheels::groundGrip() const {
+  float sum = 0;
+  int grounded = 0;
+  for (const Wheel& w : wheels_) {
+    if (!w.state.grounded) continue;
+    sum += PropertiesOf(w.state.surface).grip;
+    ++grounded;
+  }
+  return grounded > 0 ? sum / static_cast<float>(grounded) : 0.0f;
+}
+
 float VehicleWheels::skidIntensity(int index) const {
   const WheelState& s = state(index);
   if (VehicleSettings::Get().noSkidmarks || !s.grounded) return 0;

@@ -67,6 +67,9 @@ class VehicleWheels : public Component {
   void ReleaseCommands();
 
   int groundedCount() const;
+  // Mean grip multiplier of the surfaces under the wheels that touch the
+  // ground (road 1); 0 while none does.
+  float groundGrip() const;
   // Effect hooks: 0 when VehicleSettings turns skid marks / particles off.
   float skidIntensity(int index) const;
   float dustIntensity(int index) const;
