@@ -1,5 +1,6 @@
 #include "content/StuntLevel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/ObjectReader.h"
@@ -7,6 +8,17 @@
 #include "content/RouteCheck.h"
 
 namespace tf {
+
+double ObstacleAcross(const StuntObstacle& o, double courseWidth) {
+  if (DrivenOver(o)) return 2 * std::max(2.0, courseWidth * 0.2);
+  if (o.across > 0) return o.across;
+  if (o.kind == "container") return 2.4;
+  if (o.kind == "pipe") return 1.0;
+  if (o.kind == "barrier") return 0.5;
+  return 2.0;
+}
+
+bool DrivenOver(const StuntObstacle& o) { return o.kind == "ramp" || o.kind == "bumps"; }
 
 StuntLevel ReadStuntLevel(const nlohmann::json& json, ContentErrors& errors) {
   ObjectReader r(json, "", errors);
@@ -29,6 +41,7 @@ StuntLevel ReadStuntLevel(const nlohmann::json& json, ContentErrors& errors) {
     ob.at = {o.Number("distance", 0, 100000), o.Number("offset", -50, 50)};
     ob.length = o.Number("length", 0.5, 60);
     ob.height = o.Number("height", 0.2, 10);
+    ob.across = o.NumberOr("across", 0, 0.5, 12);
     o.RejectUnknown();
     s.obstacles.push_back(ob);
   }
@@ -42,13 +55,12 @@ nlohmann::ordered_json WriteStuntLevel(const StuntLevel& s) {
   ojson points = ojson::array();
   for (const ControlPoint& p : s.points) points.push_back({p.x, p.z, p.elevation});
   ojson obstacles = ojson::array();
-  for (const StuntObstacle& o : s.obstacles)
-    obstacles.push_back({{"tag", o.tag},
-                         {"kind", o.kind},
-                         {"distance", o.at.distance},
-                         {"offset", o.at.offset},
-                         {"length", o.length},
-                         {"height", o.height}});
+  for (const StuntObstacle& o : s.obstacles) {
+    ojson obstacle = {{"tag", o.tag},          {"kind", o.kind},     {"distance", o.at.distance},
+                      {"offset", o.at.offset}, {"length", o.length}, {"height", o.height}};
+    if (o.across > 0) obstacle["across"] = o.across;
+    obstacles.push_back(obstacle);
+  }
   return {{"name", s.name},
           {"racePrice", s.racePrice},
           {"spawn", {{"distance", s.spawn.distance}, {"offset", s.spawn.offset}}},
@@ -78,10 +90,11 @@ void CheckStuntLevel(const StuntLevel& s, ContentErrors& errors) {
     if (o.at.distance + o.length > route.length()) errors.Add(path + ".distance", "runs past the end of the course");
     if (std::abs(o.at.offset) > s.width / 2 + s.shoulder) errors.Add(path + ".offset", "puts it off the course");
     // Ramps and bumps are driven over, so they carry no rule; everything else does.
-    const bool drivable = o.kind == "ramp" || o.kind == "bumps";
+    const bool drivable = DrivenOver(o);
     if (!o.tag.empty() && !o.kind.empty() && drivable != (o.tag == "Untagged"))
       errors.Add(path + ".tag", drivable ? "a " + o.kind + " is driven over and is \"Untagged\""
                                          : "a " + o.kind + " needs a stunt tag, not \"Untagged\"");
+    if (o.across > 0 && drivable) errors.Add(path + ".across", "a " + o.kind + " spans the course by its width");
     strikes = strikes || o.tag == "stuntobj";
   }
   if (!strikes) errors.Add("course.obstacles", "a stunt course has at least one \"stuntobj\" obstacle");

@@ -22,6 +22,7 @@ struct StuntObstacle {
   RouteSpot at;
   double length = 4;  // m along the route
   double height = 1;  // m
+  double across = 0;  // m across the road for a solid obstacle; 0: its kind's own width
 };
 
 struct StuntLevel {
@@ -35,6 +36,13 @@ struct StuntLevel {
   double finishDistance = 0;
   std::vector<StuntObstacle> obstacles;
 };
+
+// Metres across the road an obstacle takes: ramps and bumps by the course's
+// width, the solid kinds as the course says or else by kind. Length and
+// height come from the course.
+double ObstacleAcross(const StuntObstacle& obstacle, double courseWidth);
+// Ramps and bumps are driven over; everything else is solid.
+bool DrivenOver(const StuntObstacle& obstacle);
 
 StuntLevel ReadStuntLevel(const nlohmann::json& json, ContentErrors& errors);
 nlohmann::ordered_json WriteStuntLevel(const StuntLevel& level);

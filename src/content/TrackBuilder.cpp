@@ -363,7 +363,9 @@ class Assembly {
   // A ramp as a wedge on the road: flush with the road at its foot, rising to
   // the lip, with a drop behind it.
   void Wedge(const Ramp& r, Transform* parent, int index) {
-    const float half = static_cast<float>(std::max(2.0, track_.width * 0.2));
+    StuntObstacle ramp;
+    ramp.kind = "ramp";
+    const float half = static_cast<float>(ObstacleAcross(ramp, track_.width) / 2);
     const glm::vec3 up(0, 1, 0);
     auto corner = [&](double along, float side, float height) {
       const glm::dvec2 dir = route_.DirectionAt(along);
@@ -398,14 +400,13 @@ class Assembly {
   }
 
   void Obstacle(const StuntObstacle& o, Transform* parent, int index) {
-    if (o.kind == "ramp" || o.kind == "bumps") {
+    if (DrivenOver(o)) {
       Wedge({o.at, o.length, o.height}, parent, index);
       built_.looks.back().object->SetTag(o.tag);
       built_.obstacles.push_back(built_.looks.back().object);
       return;
     }
-    // Across-road width by kind; length and height come from the course.
-    const float across = o.kind == "container" ? 2.4f : o.kind == "pipe" ? 1.0f : o.kind == "barrier" ? 0.5f : 2.0f;
+    const auto across = static_cast<float>(ObstacleAcross(o, track_.width));
     const glm::vec3 size(across, static_cast<float>(o.height), static_cast<float>(o.length));
     GameObject* obj = Place(o.kind + std::to_string(index), o.at, size.y / 2, parent);
     obj->SetTag(o.tag);

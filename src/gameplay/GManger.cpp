@@ -624,31 +624,11 @@ void GManger::ChangeSprite(int Sprite) {
 void GManger::controllerSetting(int i) { PlayerPrefs::SetInt("controller", i); }
 
 void GManger::SoundBtn() {
-  if (soundbtn && soundbtn->isOn()) {
-    if (AManager) AManager->soundcheck = true;
-    Show(soundsld, true);
-    if (AManager && AManager->audioplay && AManager->Aclip.size() > 1) {
-      AManager->audioplay->SetClip(AManager->Aclip[1]);
-      AManager->audioplay->Play();
-    }
-    PlayerPrefs::SetInt("soundon", 0);
-  } else {
-    PlayerPrefs::SetInt("soundon", 1);
-    Show(soundsld, false);
-    if (AManager) AManager->soundcheck = false;
-  }
+  if (AManager) AManager->SoundToggled(soundbtn && soundbtn->isOn(), soundsld.get());
 }
 
 void GManger::Music_Btn() {
-  if (musicbtn && musicbtn->isOn()) {
-    Show(musicsld, true);
-    if (AManager && AManager->BG_mainmenu) AManager->BG_mainmenu->Play();
-    PlayerPrefs::SetInt("musicon", 0);
-  } else {
-    PlayerPrefs::SetInt("musicon", 1);
-    Show(musicsld, false);
-    if (AManager && AManager->BG_mainmenu) AManager->BG_mainmenu->Stop();
-  }
+  if (AManager) AManager->MusicToggled(musicbtn && musicbtn->isOn(), musicsld.get());
 }
 
 void GManger::CarResetBtn() {

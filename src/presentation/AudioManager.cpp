@@ -91,4 +91,25 @@ void AudioManager::Smallclip_Sound() {
   audioplay->Play();
 }
 
+void AudioManager::SoundToggled(bool on, Slider* volume) {
+  soundcheck = on;
+  if (volume) volume->gameObject().SetActive(on);
+  if (on && audioplay && Aclip.size() > 1) {
+    audioplay->SetClip(Aclip[1]);
+    audioplay->Play();
+  }
+  PlayerPrefs::SetInt("soundon", on ? 0 : 1);
+}
+
+void AudioManager::MusicToggled(bool on, Slider* volume) {
+  if (volume) volume->gameObject().SetActive(on);
+  if (BG_mainmenu) {
+    if (on)
+      BG_mainmenu->Play();
+    else
+      BG_mainmenu->Stop();
+  }
+  PlayerPrefs::SetInt("musicon", on ? 0 : 1);
+}
+
 }  // namespace tf

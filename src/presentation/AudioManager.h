@@ -39,6 +39,11 @@ class AudioManager final : public Component {
   void Set_bgvolume(float vol);
   void Set_Sound(float vol);
   void Smallclip_Sound();
+  // The level managers' sound and music toggles: store the choice
+  // ("soundon" / "musicon", inverted), show the volume slider only while on,
+  // and switch the effects (with a click) or the music.
+  void SoundToggled(bool on, Slider* volume);
+  void MusicToggled(bool on, Slider* volume);
 
  private:
   void ApplyMusicChoice();

@@ -185,12 +185,10 @@ void BuildRaceHud(GameObject& screen, GManger& gm, LapTimeManager& timer) {
   BuildCountdown(*hud, gm);
 }
 
-void BuildDrivingControls(GameObject& screen, GManger& gm) {
+GameObject* BuildDrivingControls(GameObject& screen) {
   GameObject* canvas = CreateRect("canvas", screen, {});
   canvas->GetComponent<RectTransform>()->Stretch();
   auto* controls = canvas->AddComponent<MobileControls>();
-  gm.canvas = canvas;
-  gm.mobileButton = controls;
   using B = MobileControls::Button;
   PedalButton("Gas", *canvas, {kBottomRight, {-24, -24}, {170, 210}}, Icon::GasPedal, kGas, *controls, B::Gas);
   PedalButton("Brake", *canvas, {kBottomRight, {-214, -24}, {160, 160}}, Icon::BrakePedal, kBrake, *controls, B::Brake);
@@ -212,7 +210,8 @@ void BuildDrivingControls(GameObject& screen, GManger& gm) {
   layout->leftButton = &left->gameObject();
   layout->rightButton = &right->gameObject();
   layout->wheel = &rim->gameObject();
-  canvas->SetActive(false);  // the countdown's second beat shows it
+  canvas->SetActive(false);  // the level manager shows it when driving starts
+  return canvas;
 }
 
 }  // namespace tf

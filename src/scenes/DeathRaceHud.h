@@ -14,7 +14,8 @@ class LapTimeManager;
 
 // Fills the HUD fields of gm and timer with widgets under `screen`.
 void BuildRaceHud(GameObject& screen, GManger& gm, LapTimeManager& timer);
-// The gas, brake and steering controls (gm.canvas, with the MobileControls).
-void BuildDrivingControls(GameObject& screen, GManger& gm);
+// The gas, brake and steering controls of every steering scheme: the hidden
+// object "canvas" carrying the MobileControls.
+GameObject* BuildDrivingControls(GameObject& screen);
 
 }  // namespace tf

@@ -2,7 +2,6 @@
 #include <utility>
 #include <vector>
 
-#include "content/ContentCheck.h"
 #include "content/ContentLibrary.h"
 #include "content/TrackLayers.h"
 #include "gameplay/GManger.h"
@@ -10,7 +9,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RainEffect.h"
@@ -18,6 +16,7 @@
 #include "platform/render/TextureGenerator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/MobileControls.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CameraFarScript.h"
 #include "scenes/DeathRaceHud.h"
@@ -25,6 +24,7 @@
 #include "scenes/DeathRaceLevels.h"
 #include "scenes/DeathRaceScreens.h"
 #include "scenes/DeathRaceWeaponKeys.h"
+#include "scenes/SceneParts.h"
 #include "scenes/Scenes.h"
 #include "scenes/SharedContent.h"
 #include "scenes/TruckTemplates.h"
@@ -62,18 +62,6 @@ std::vector<std::pair<std::string, int>> FirstRunAmmunition(const WeaponCatalog&
   return out;
 }
 
-// A chase-camera rig with its "Camera" child made here, so the builder can dress it.
-Camera* BuildCameraRig(GameObject& root, const char* name, float depth, Ref<ChaseCamera>& rig) {
-  GameObject* object = GameObject::Create(name, &root.transform());
-  GameObject* view = GameObject::Create("Camera", &object->transform());
-  view->SetTag("MainCamera");
-  auto* camera = view->AddComponent<Camera>();
-  camera->depth = depth;
-  camera->farClipPlane = 600;
-  rig = object->AddComponent<ChaseCamera>();
-  return camera;
-}
-
 void BuildCameras(GameObject& root, GManger& gm) {
   Camera* follow = BuildCameraRig(root, "Rcam", 0, gm.Rcam);
   follow->gameObject().AddComponent<AudioListener>();
@@ -86,26 +74,18 @@ void BuildCameras(GameObject& root, GManger& gm) {
     if (auto* shower = gm.Rainobj->GetComponent<RainEffect>()) shower->camera = follow;
 }
 
-AudioSource* Source(GameObject& parent, const char* name, AudioBus bus) {
-  GameObject* object = GameObject::Create(name, &parent.transform());
-  auto* source = object->AddComponent<AudioSource>();
-  source->SetBus(bus);
-  source->SetLoop(bus == AudioBus::Music);
-  return source;
-}
-
 AudioManager& BuildAudio(GameObject& root, GManger& gm) {
   GameObject* object = GameObject::Create("AManager", &root.transform());
   auto* audio = object->AddComponent<AudioManager>();
-  audio->audioplay = Source(*object, "audioplay", AudioBus::Interface);
-  audio->audioeff = Source(*object, "audioeff", AudioBus::Interface);
-  audio->BG_mainmenu = Source(*object, "BG_mainmenu", AudioBus::Music);
+  audio->audioplay = BuildAudioSource(*object, "audioplay", AudioBus::Interface);
+  audio->audioeff = BuildAudioSource(*object, "audioeff", AudioBus::Interface);
+  audio->BG_mainmenu = BuildAudioSource(*object, "BG_mainmenu", AudioBus::Music);
   // 0 the race music, 2 the countdown beat, 3 the start.
   audio->Music_gameply = {SoundBank::Get("race_music"), SoundBank::Get("race_music"), SoundBank::Get("beep"),
                           SoundBank::Get("go")};
   audio->Aclip = {SoundBank::Get("coin"), SoundBank::Get("click")};
   gm.AManager = audio;
-  gm.playermissileSound = Source(*object, "playermissileSound", AudioBus::Effects);
+  gm.playermissileSound = BuildAudioSource(*object, "playermissileSound", AudioBus::Effects);
   return *audio;
 }
 
@@ -120,10 +100,11 @@ void BuildTemplates(const ContentLibrary& content, GManger& gm) {
 void BuildScreen(GameObject& root, GManger& gm, LapTimeManager& timer, AudioManager& audio) {
   GameObject* screen = GameObject::Create("RaceCanvas", &root.transform());
   screen->AddComponent<Canvas>();
-  BuildDrivingControls(*screen, gm);
+  gm.canvas = BuildDrivingControls(*screen);
+  gm.mobileButton = gm.canvas->GetComponent<MobileControls>();
   BuildRaceHud(*screen, gm, timer);
   BuildRaceScreens(*screen, gm, audio, std::string(kDeathRaceScene));
-  BuildLoadingPicture(root, gm);
+  gm.splashScreen = BuildLoadingPicture(root);
 }
 
 }  // namespace

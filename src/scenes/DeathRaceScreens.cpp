@@ -41,23 +41,6 @@ GameObject* Hidden(GameObject* object) {
   return object;
 }
 
-// A dimmed full-screen layer with a centred panel; returns the panel.
-GameObject& Dialog(const std::string& name, GameObject& parent, glm::vec2 size, const std::string& titleId) {
-  Image* layer = CreateLayer(name, parent, kDim);
-  Image* panel = CreatePanel(name + "Panel", layer->gameObject(), {kCentre, {0, 0}, size}, menu_colours::kPanel);
-  CreateLocalizedCaption(name + "Title", panel->gameObject(), {kTop, {0, 20}, {size.x - 40, 60}}, titleId, 48,
-                         menu_colours::kAccent);
-  return panel->gameObject();
-}
-
-Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const Scheme& scheme);
-
-Button* SchemeButton(const std::string& name, GameObject& parent, float x, const Scheme& scheme) {
-  Button* button = SchemeIcons(name, parent, x, scheme);
-  CreateLocalizedCaption(name + "Text", button->gameObject(), {kBottom, {0, -14}, {190, 40}}, scheme.captionId, 28);
-  return button;
-}
-
 Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const Scheme& scheme) {
   Button* button = CreateButton(name, parent, {kCentre, {x, 10}, {200, 170}}, glm::vec4(1));
   if (scheme.icons[1] == Icon::Count) {
@@ -76,7 +59,7 @@ Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const 
 }
 
 void BuildSteeringPrompt(GameObject& screen, GManger& gm) {
-  GameObject& panel = Dialog("setcontroller", screen, {820, 480}, "race_choose_steering");
+  GameObject& panel = BuildDialog("setcontroller", screen, {820, 480}, "race_choose_steering");
   gm.setcontroller = Hidden(&panel.transform().parent()->gameObject());
   auto images = std::make_shared<std::vector<Image*>>();
   auto mark = [&gm, images] {
@@ -85,8 +68,7 @@ void BuildSteeringPrompt(GameObject& screen, GManger& gm) {
       (*images)[i]->sprite = static_cast<int>(i) == chosen ? gm.controllerSelect : gm.controller_DeSelect;
   };
   for (int i = 0; i < 3; ++i) {
-    Button* button = SchemeButton("controllerSetting" + std::to_string(i), panel, (i - 1) * 240.0f,
-                                  kSchemes[static_cast<size_t>(i)]);
+    Button* button = BuildSchemeButton("controllerSetting" + std::to_string(i), panel, (i - 1) * 240.0f, i);
     images->push_back(button->GetComponent<Image>());
     button->onClick.AddListener([&gm, i, mark] {
       gm.controllerSetting(i);
@@ -102,27 +84,17 @@ void BuildSteeringPrompt(GameObject& screen, GManger& gm) {
 }
 
 void BuildSoundPage(GameObject& page, GManger& gm, AudioManager& audio) {
-  Toggle* sound = CreateSwitch("soundbtn", page, {kTop, {-150, 20}, {240, 56}}, "race_sound");
-  Slider* soundVolume = CreateSlider("soundsld", page, {kTop, {150, 36}, {300, 26}}, menu_colours::kAccent);
-  Toggle* music = CreateSwitch("musicbtn", page, {kTop, {-150, 110}, {240, 56}}, "race_music");
-  Slider* musicVolume = CreateSlider("musicsld", page, {kTop, {150, 126}, {300, 26}}, menu_colours::kAccent);
-  // On from the start, so the stored choice applied at set-up only fires when it turns a switch off.
-  sound->SetIsOnWithoutNotify(true);
-  music->SetIsOnWithoutNotify(true);
-  sound->onValueChanged.AddListener([&gm](bool) { gm.SoundBtn(); });
-  music->onValueChanged.AddListener([&gm](bool) { gm.Music_Btn(); });
-  soundVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_Sound(v); });
-  musicVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_bgvolume(v); });
-  gm.soundbtn = audio.soundbtn = sound;
-  gm.musicbtn = audio.musicbtn = music;
-  gm.soundsld = audio.soundsld = soundVolume;
-  gm.musicsld = audio.musicsld = musicVolume;
+  const SoundSwitches switches = BuildSoundSwitches(
+      page, audio, [&gm] { gm.SoundBtn(); }, [&gm] { gm.Music_Btn(); });
+  gm.soundbtn = switches.sound;
+  gm.musicbtn = switches.music;
+  gm.soundsld = switches.soundVolume;
+  gm.musicsld = switches.musicVolume;
 }
 
 void BuildSteeringPage(GameObject& page, GManger& gm) {
   for (int i = 0; i < 3; ++i) {
-    Button* button = SchemeButton("controllerBtns" + std::to_string(i), page, (i - 1) * 230.0f,
-                                  kSchemes[static_cast<size_t>(i)]);
+    Button* button = BuildSchemeButton("controllerBtns" + std::to_string(i), page, (i - 1) * 230.0f, i);
     button->GetComponent<RectTransform>()->anchoredPosition.y = -20;
     gm.controllerBtns.emplace_back(button->GetComponent<Image>());
     button->onClick.AddListener([&gm, i] {
@@ -133,43 +105,17 @@ void BuildSteeringPage(GameObject& page, GManger& gm) {
 }
 
 void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const std::string& sceneName) {
-  GameObject& panel = Dialog("_PauseMenu", screen, {860, 580}, "race_paused");
-  gm._PauseMenu = Hidden(&panel.transform().parent()->gameObject());
-  std::array<GameObject*, 2> pages{CreateRect("SoundPage", panel, {kTop, {0, 190}, {800, 220}}),
-                                   CreateRect("SteeringPage", panel, {kTop, {0, 190}, {800, 220}})};
-  BuildSoundPage(*pages[0], gm, audio);
-  BuildSteeringPage(*pages[1], gm);
-  pages[1]->SetActive(false);
-  const char* tabs[] = {"race_sound", "race_steering"};
-  for (int i = 0; i < 2; ++i) {
-    Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel,
-                                   {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}}, tabs[i], glm::vec4(1), 28);
-    gm.pausemenuImg.emplace_back(tab->GetComponent<Image>());
-    tab->onClick.AddListener([&gm, i, pages] {
-      gm.ChangeSprite(i);
-      for (size_t p = 0; p < pages.size(); ++p) pages[p]->SetActive(static_cast<int>(p) == i);
-    });
-  }
+  PauseMenuActions actions;
+  actions.changeTab = [&gm](int tab) { gm.ChangeSprite(tab); };
+  actions.menu = [&gm] { gm.MainMenu(kMenuScene); };
+  actions.restart = [&gm, sceneName] { gm.LoadLevel(sceneName); };
+  actions.resume = [&gm] { gm.ResumeGame(); };
+  const PauseMenu menu = BuildPauseMenuFrame(screen, actions);
+  gm._PauseMenu = menu.layer;
+  gm.pausemenuImg.assign(menu.tabs.begin(), menu.tabs.end());
+  BuildSoundPage(*menu.soundPage, gm, audio);
+  BuildSteeringPage(*menu.steeringPage, gm);
   gm.ChangeSprite(0);
-  Button* menu = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "race_menu",
-                                  menu_colours::kLocked);
-  menu->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
-  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "race_restart",
-                                     menu_colours::kLocked);
-  restart->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
-  Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "race_resume", kGas);
-  resume->onClick.AddListener([&gm] { gm.ResumeGame(); });
-  KeyShortcut::BindBack(*resume);
-  KeyShortcut::Bind(*resume, {Key::P}, {GamepadButton::Start});
-}
-
-void RewardRow(GameObject& parent, float y, const char* captionId, const char* field, Ref<Text>& value,
-               glm::vec4 colour) {
-  CreateLocalizedCaption(std::string(field) + "Caption", parent, {kTop, {-150, y}, {320, 48}}, captionId, 32)
-      ->horizontalAlign = HorizontalAlign::Left;
-  Text* label = CreateCaption(field, parent, {kTop, {170, y}, {220, 48}}, "0", 38, colour);
-  label->horizontalAlign = HorizontalAlign::Right;
-  value = label;
 }
 
 void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& sceneName) {
@@ -193,9 +139,9 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   GameObject* rewards = CreateRect("finishRewards", panel, {kTop, {0, 130}, {780, 330}});
   sprited(*rewards, gm.completeSprite);
   gm.finishRewards = rewards;
-  RewardRow(*rewards, 40, "race_level_price", "racePriceValue", gm.racePriceValue, menu_colours::kText);
-  RewardRow(*rewards, 110, "race_skill_bonus", "skillPriceValue", gm.skillPriceValue, menu_colours::kText);
-  RewardRow(*rewards, 200, "race_total", "totallevelmoney", gm.totallevelmoney, kGold);
+  BuildRewardRow(*rewards, 40, "race_level_price", "racePriceValue", gm.racePriceValue, menu_colours::kText);
+  BuildRewardRow(*rewards, 110, "race_skill_bonus", "skillPriceValue", gm.skillPriceValue, menu_colours::kText);
+  BuildRewardRow(*rewards, 200, "race_total", "totallevelmoney", gm.totallevelmoney, kGold);
 
   GameObject* buttons = Hidden(CreateRect("FinishButtons", panel, {kTop, {0, 130}, {780, 330}}));
   sprited(*buttons, gm.completeSprite);
@@ -222,7 +168,7 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   gm.cash = cash;
   cash->gameObject().SetActive(false);
 
-  GameObject& lost = Dialog("_missionlose", layer->gameObject(), {760, 440}, "race_level_failed");
+  GameObject& lost = BuildDialog("_missionlose", layer->gameObject(), {760, 440}, "race_level_failed");
   gm._missionlose = Hidden(&lost.transform().parent()->gameObject());
   gm.missionLoseText = CreateLocalizedCaption("MissionLoseText", lost, {kTop, {0, 120}, {680, 60}},
                                               "race_countdown_out", 34);
@@ -235,34 +181,113 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   KeyShortcut::BindBack(*leave);
 }
 
-void BuildCelebration(GameObject& screen, GManger& gm) {
-  Image* backdrop = CreateLayer("danceAnim", screen, {0, 0, 0, 0.45f});
-  GameObject* dance = Hidden(&backdrop->gameObject());
-  gm.danceAnim = dance;
-  CreateIcon("TrophyGlow", *dance, {kCentre, {0, -80}, {300, 300}}, Icon::Circle, {1.0f, 0.8f, 0.2f, 0.35f});
-  CreateIcon("TrophyCheck", *dance, {kCentre, {0, -80}, {170, 170}}, Icon::Check, kGold);
-  CreateLocalizedCaption("VictoryText", *dance, {kCentre, {0, 130}, {900, 120}}, "race_victory", 110, kGold);
-}
-
 void BuildNotices(GameObject& screen, GManger& gm) {
   Image* unlock = CreatePanel("unlock_2Racecar", screen, {kTop, {0, 30}, {680, 110}}, kGas);
   CreateLocalizedCaption("UnlockText", unlock->gameObject(), {kCentre, {0, 0}, {640, 90}}, "race_truck_unlocked", 38);
   gm.unlock_2Racecar = Hidden(&unlock->gameObject());
 
-  GameObject& rate = Dialog("rateUs", screen, {700, 400}, "race_rate_title");
-  gm.rateUs = Hidden(&rate.transform().parent()->gameObject());
-  CreateLocalizedCaption("RateUsText", rate, {kTop, {0, 110}, {620, 90}}, "race_rate_body", 30);
-  Button* now = CreateTextButton("Ratenow", rate, {kBottom, {-140, -36}, {240, 88}}, "race_rate_now", kGas);
-  now->onClick.AddListener([&gm] { gm.Ratenow(); });
-  Button* later = CreateTextButton("rateUsClose", rate, {kBottom, {140, -36}, {240, 88}}, "race_later",
-                                   menu_colours::kLocked);
-  later->onClick.AddListener([&gm] {
-    if (gm.rateUs) gm.rateUs->SetActive(false);
-  });
-  KeyShortcut::BindBack(*later);
+  gm.rateUs = BuildRatePrompt(screen, [&gm] { gm.Ratenow(); });
 }
 
 }  // namespace
+
+PauseMenu BuildPauseMenuFrame(GameObject& screen, const PauseMenuActions& actions) {
+  GameObject& panel = BuildDialog("_PauseMenu", screen, {860, 580}, "race_paused");
+  PauseMenu menu;
+  menu.layer = Hidden(&panel.transform().parent()->gameObject());
+  std::array<GameObject*, 2> pages{CreateRect("SoundPage", panel, {kTop, {0, 190}, {800, 220}}),
+                                   CreateRect("SteeringPage", panel, {kTop, {0, 190}, {800, 220}})};
+  menu.soundPage = pages[0];
+  menu.steeringPage = Hidden(pages[1]);
+  const char* tabs[] = {"race_sound", "race_steering"};
+  for (int i = 0; i < 2; ++i) {
+    Button* tab = CreateTextButton("pausemenuImg" + std::to_string(i), panel,
+                                   {kTop, {(i - 0.5f) * 270.0f, 96}, {250, 66}}, tabs[i], glm::vec4(1), 28);
+    menu.tabs.push_back(tab->GetComponent<Image>());
+    tab->onClick.AddListener([changeTab = actions.changeTab, i, pages] {
+      changeTab(i);
+      for (size_t p = 0; p < pages.size(); ++p) pages[p]->SetActive(static_cast<int>(p) == i);
+    });
+  }
+  Button* leave = CreateTextButton("MainMenu", panel, {kBottom, {-270, -28}, {240, 84}}, "race_menu",
+                                   menu_colours::kLocked);
+  leave->onClick.AddListener(actions.menu);
+  Button* restart = CreateTextButton("LoadLevel", panel, {kBottom, {0, -28}, {240, 84}}, "race_restart",
+                                     menu_colours::kLocked);
+  restart->onClick.AddListener(actions.restart);
+  Button* resume = CreateTextButton("ResumeGame", panel, {kBottom, {270, -28}, {240, 84}}, "race_resume", kGas);
+  resume->onClick.AddListener(actions.resume);
+  KeyShortcut::BindBack(*resume);
+  KeyShortcut::Bind(*resume, {Key::P}, {GamepadButton::Start});
+  return menu;
+}
+
+GameObject& BuildDialog(const std::string& name, GameObject& parent, glm::vec2 size, const std::string& titleId) {
+  Image* layer = CreateLayer(name, parent, kDim);
+  Image* panel = CreatePanel(name + "Panel", layer->gameObject(), {kCentre, {0, 0}, size}, menu_colours::kPanel);
+  CreateLocalizedCaption(name + "Title", panel->gameObject(), {kTop, {0, 20}, {size.x - 40, 60}}, titleId, 48,
+                         menu_colours::kAccent);
+  return panel->gameObject();
+}
+
+Button* BuildSchemeButton(const std::string& name, GameObject& parent, float x, int scheme) {
+  const Scheme& look = kSchemes[static_cast<size_t>(scheme)];
+  Button* button = SchemeIcons(name, parent, x, look);
+  CreateLocalizedCaption(name + "Text", button->gameObject(), {kBottom, {0, -14}, {190, 40}}, look.captionId, 28);
+  return button;
+}
+
+void BuildRewardRow(GameObject& parent, float y, const char* captionId, const char* field, Ref<Text>& value,
+                    glm::vec4 colour) {
+  CreateLocalizedCaption(std::string(field) + "Caption", parent, {kTop, {-150, y}, {320, 48}}, captionId, 32)
+      ->horizontalAlign = HorizontalAlign::Left;
+  Text* label = CreateCaption(field, parent, {kTop, {170, y}, {220, 48}}, "0", 38, colour);
+  label->horizontalAlign = HorizontalAlign::Right;
+  value = label;
+}
+
+SoundSwitches BuildSoundSwitches(GameObject& page, AudioManager& audio, std::function<void()> onSound,
+                                 std::function<void()> onMusic) {
+  SoundSwitches out;
+  out.sound = CreateSwitch("soundbtn", page, {kTop, {-150, 20}, {240, 56}}, "race_sound");
+  out.soundVolume = CreateSlider("soundsld", page, {kTop, {150, 36}, {300, 26}}, menu_colours::kAccent);
+  out.music = CreateSwitch("musicbtn", page, {kTop, {-150, 110}, {240, 56}}, "race_music");
+  out.musicVolume = CreateSlider("musicsld", page, {kTop, {150, 126}, {300, 26}}, menu_colours::kAccent);
+  // On from the start, so the stored choice applied at set-up only fires when it turns a switch off.
+  out.sound->SetIsOnWithoutNotify(true);
+  out.music->SetIsOnWithoutNotify(true);
+  out.sound->onValueChanged.AddListener([onSound](bool) { onSound(); });
+  out.music->onValueChanged.AddListener([onMusic](bool) { onMusic(); });
+  out.soundVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_Sound(v); });
+  out.musicVolume->onValueChanged.AddListener([&audio](float v) { audio.Set_bgvolume(v); });
+  audio.soundbtn = out.sound;
+  audio.musicbtn = out.music;
+  audio.soundsld = out.soundVolume;
+  audio.musicsld = out.musicVolume;
+  return out;
+}
+
+GameObject* BuildCelebration(GameObject& screen, const std::string& captionId) {
+  Image* backdrop = CreateLayer("danceAnim", screen, {0, 0, 0, 0.45f});
+  GameObject* dance = Hidden(&backdrop->gameObject());
+  CreateIcon("TrophyGlow", *dance, {kCentre, {0, -80}, {300, 300}}, Icon::Circle, {1.0f, 0.8f, 0.2f, 0.35f});
+  CreateIcon("TrophyCheck", *dance, {kCentre, {0, -80}, {170, 170}}, Icon::Check, kGold);
+  CreateLocalizedCaption("VictoryText", *dance, {kCentre, {0, 130}, {900, 120}}, captionId, 110, kGold);
+  return dance;
+}
+
+GameObject* BuildRatePrompt(GameObject& screen, std::function<void()> rateNow) {
+  GameObject& rate = BuildDialog("rateUs", screen, {700, 400}, "race_rate_title");
+  GameObject* layer = Hidden(&rate.transform().parent()->gameObject());
+  CreateLocalizedCaption("RateUsText", rate, {kTop, {0, 110}, {620, 90}}, "race_rate_body", 30);
+  Button* now = CreateTextButton("Ratenow", rate, {kBottom, {-140, -36}, {240, 88}}, "race_rate_now", kGas);
+  now->onClick.AddListener(std::move(rateNow));
+  Button* later = CreateTextButton("rateUsClose", rate, {kBottom, {140, -36}, {240, 88}}, "race_later",
+                                   menu_colours::kLocked);
+  later->onClick.AddListener([layer] { layer->SetActive(false); });
+  KeyShortcut::BindBack(*later);
+  return layer;
+}
 
 void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, const std::string& sceneName) {
   gm.completeSprite = Painted(Icon::Panel, {0.16f, 0.50f, 0.22f, 0.95f}, {0.06f, 0.22f, 0.10f, 0.95f});
@@ -271,20 +296,20 @@ void BuildRaceScreens(GameObject& screen, GManger& gm, AudioManager& audio, cons
   gm.btnOrignalSprite = gm.controller_DeSelect = Painted(Icon::Panel, {0.22f, 0.24f, 0.28f, 1},
                                                          {0.12f, 0.13f, 0.16f, 1});
   BuildResultScreen(screen, gm, sceneName);
-  BuildCelebration(screen, gm);
+  gm.danceAnim = BuildCelebration(screen, "race_victory");
   BuildPauseMenu(screen, gm, audio, sceneName);
   BuildSteeringPrompt(screen, gm);
   BuildNotices(screen, gm);
 }
 
-void BuildLoadingPicture(GameObject& root, GManger& gm) {
+GameObject* BuildLoadingPicture(GameObject& root) {
   GameObject* object = GameObject::Create("LoadingCanvas", &root.transform());
   object->AddComponent<Canvas>()->sortingOrder = 100;
   Image* picture = CreateLayer("splashScreen", *object, {0.04f, 0.05f, 0.07f, 1});
   GameObject& splash = picture->gameObject();
   CreateIcon("LoadingWheel", splash, {kCentre, {0, -60}, {220, 220}}, Icon::SteeringWheel, menu_colours::kAccent);
   CreateLocalizedCaption("LoadingText", splash, {kCentre, {0, 120}, {600, 80}}, "race_loading", 56);
-  gm.splashScreen = Hidden(&splash);
+  return Hidden(&splash);
 }
 
 }  // namespace tf

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/SceneManager.h"
+#include "scenes/LocationCommand.h"
 
 namespace tf {
 
@@ -11,6 +12,7 @@ void RegisterScenes() {
   SceneManager::AddToBuildList(std::string(kMainMenuScene), BuildMainMenuScene);
   SceneManager::AddToBuildList(std::string(kDeathRaceScene), BuildDeathRaceScene);
   SceneManager::AddToBuildList(std::string(kStuntScene), BuildStuntScene);
+  RegisterLocationCommand();
 }
 
 }  // namespace tf

@@ -17,6 +17,7 @@
 #include "platform/vehicle/TruckBuilder.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/WeaponTemplates.h"
+#include "stunt/StuntPlayer.h"
 #include "tracking/CarPositioning.h"
 #include "vehicles/EnemyManager.h"
 #include "vehicles/EnemyRace_Manager.h"
@@ -161,6 +162,26 @@ GameObject* BuildPlayerRaceTruck(const TruckRecipe& r) {
   race->nossound = SoundBank::Get("nitro");
   race->TireMat = r.paint.tyre;
   truck->SetLayerRecursively(track_layers::TruckLayer(r.truckIndex));
+  return truck;
+}
+
+// km/h: slow enough to hold the line through a slalom, fast enough to clear a ramp.
+constexpr float kStuntAutopilotSpeed = 50;
+
+// The stunt scene's truck: a race truck whose contacts follow the stunt rules.
+GameObject* BuildStuntTruck(const TruckRecipe& r) {
+  GameObject* truck = BuildBaseTruck(r, false);
+  truck->SetTag("Player");
+  truck->AddComponent<PlayerDriver>();
+  truck->AddComponent<StuntPlayer>()->Metal_effect = MetalSparks;
+  // The autopilot drives stunt courses carefully, along the course's planned line.
+  auto* autopilot = truck->AddComponent<AIDriver>();
+  autopilot->topSpeed = kStuntAutopilotSpeed;
+  autopilot->watchForWalls = false;
+  // Aimed close ahead, so it cuts no corner of the line past an obstacle.
+  autopilot->lookAheadMin = 6;
+  autopilot->lookAheadTime = 0.35f;
+  autopilot->SetEnabled(false);
   return truck;
 }
 
@@ -322,6 +343,7 @@ TruckTemplates MakeTruckTemplates(const VehicleCatalog& vehicles) {
   for (int i = 0; i < static_cast<int>(vehicles.race.size()); ++i) {
     TruckRecipe recipe = PlayerRecipe(vehicles.race[i], i, Lineup::Race);
     out.raceCars.push_back([recipe] { return BuildPlayerRaceTruck(recipe); });
+    out.stuntCars.push_back([recipe] { return BuildStuntTruck(recipe); });
   }
   for (int i = 0; i < static_cast<int>(vehicles.raceOpponents.size()); ++i) {
     const OpponentVehicle& v = vehicles.raceOpponents[i];

@@ -5,6 +5,8 @@
 // its effects and engine sound, and the game components of its role.
 //  - raceCars: the player's race vehicles in "selectedRaceCar" order, with
 //    PlayerRace_Manager, CarPositioning and the player's driver;
+//  - stuntCars: the same race vehicles for the stunt scene, with StuntPlayer
+//    and the player's driver instead of the race controller;
 //  - enemyRaceCars: one computer truck per opponent index, with
 //    EnemyRace_Manager (name, tiers), AIDriver and CarPositioning.
 // Each template puts its truck on its own track layer (player 0, opponent
@@ -26,6 +28,7 @@ struct VehicleCatalog;
 
 struct TruckTemplates {
   std::vector<Template> raceCars;
+  std::vector<Template> stuntCars;
   std::vector<Template> enemyRaceCars;
   std::vector<Template> combatCars;
   std::vector<Template> EnemiesList;

@@ -9,6 +9,7 @@
 #include "TrackFixture.h"
 #include "VolumeCounter.h"
 #include "content/Route.h"
+#include "content/StuntDrivingLine.h"
 #include "content/TrackBuilder.h"
 #include "content/TrackLayers.h"
 #include "platform/core/GameObject.h"
@@ -23,21 +24,18 @@ namespace {
 using testing::Shipped;
 using testing::VolumeCounter;
 
-constexpr double kWaypointSpacing = 10;  // m
-constexpr double kMinAverageSpeed = 10;  // m/s from spawn to finish
-constexpr float kLongestStall = 10;      // s without reaching a waypoint
-constexpr float kPutBackJump = 6;        // m in one step: the driver was put back on the route
+constexpr float kCarefulSpeed = 50;     // km/h, as the stunt scene's autopilot
+constexpr double kMinAverageSpeed = 9;  // m/s from spawn to finish
+constexpr float kLongestStall = 10;     // s without reaching a waypoint
+constexpr float kPutBackJump = 6;       // m in one step: the driver was put back on the route
 
-// The course's centre line from the spawn to a little past the finish line,
-// so the driver is still at speed when it crosses.
-WaypointContainer* CentreLine(const StuntLevel& s, const BuiltTrack& t) {
+// The careful line through the course, which runs a little past the finish
+// line, so the driver is still moving when it crosses.
+WaypointContainer* CarefulLine(const StuntLevel& s, const BuiltTrack& t) {
   const Route route(s.points, false);
   auto* line = GameObject::Create("StuntLine", &t.root->transform())->AddComponent<WaypointContainer>();
   line->closed = false;
-  const double end = std::min(route.length(), s.finishDistance + 15);
-  for (double d = s.spawn.distance + kWaypointSpacing; d < end; d += kWaypointSpacing)
-    line->AddWaypoint(glm::vec3(route.PointAt(d)));
-  line->AddWaypoint(glm::vec3(route.PointAt(end)));
+  for (const RouteSpot& spot : PlanStuntLine(s)) line->AddWaypoint(glm::vec3(route.PlaceAt(spot)));
   return line;
 }
 
@@ -58,7 +56,11 @@ class StuntDriveTest : public testing::TrackFixture {
     volumes.clear();
     truck->AddComponent<VolumeCounter>(&volumes);
     auto* ai = truck->AddComponent<AIDriver>();
-    ai->SetRoute(CentreLine(s, t), 0);
+    ai->topSpeed = kCarefulSpeed;
+    ai->watchForWalls = false;
+    ai->lookAheadMin = 6;
+    ai->lookAheadTime = 0.35f;
+    ai->SetRoute(CarefulLine(s, t), 0);
     const int budget = static_cast<int>((s.finishDistance - s.spawn.distance) / kMinAverageSpeed / 0.02);
     StuntRun run;
     glm::vec3 last = truck->transform().position();
@@ -89,9 +91,9 @@ std::string CourseName(const ::testing::TestParamInfo<int>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryStuntCourse, ::testing::Range(0, 21), CourseName);
 
-// A computer truck on the plain centre line gets from the spawn through every
-// obstacle to the finish line under its own power: no obstacle blocks the
-// way, no ramp or gap is beyond it.
+// A careful computer truck on the planned line gets from the spawn through
+// every obstacle to the finish line under its own power: the line leaves
+// room past every obstacle and no ramp is beyond it.
 TEST_P(EveryStuntCourse, ComputerTruckFinishesIt) {
   const size_t n = static_cast<size_t>(GetParam());
   const std::vector<StuntLevel>& courses = Shipped().stuntLevels();

@@ -39,6 +39,12 @@ struct BrokenStunt {
 const BrokenStunt kBrokenStunts[] = {
     {[](json& j) { return AddObstacle(j, "Untagged", "container"); }, "needs a stunt tag, not \"Untagged\""},
     {[](json& j) { return AddObstacle(j, "stuntobj", "ramp"); }, "a ramp is driven over and is \"Untagged\""},
+    {[](json& j) {
+       const std::string tag = AddObstacle(j, "Untagged", "ramp");
+       j["course"]["obstacles"].back()["across"] = 6;
+       return tag.substr(0, tag.size() - 3) + "across";
+     },
+     "spans the course by its width"},
     {[](json& j) { return AddObstacle(j, "Fenc", "barrier"); }, "unknown value \"Fenc\""},
     {[](json& j) {
        j["course"]["finishDistance"] = 50;

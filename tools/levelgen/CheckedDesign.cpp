@@ -2,6 +2,7 @@
 
 #include "LevelDesigner.h"
 #include "StuntDesigner.h"
+#include "content/StuntDrivingLine.h"
 
 namespace tf::levelgen {
 namespace {
@@ -32,7 +33,11 @@ std::optional<LevelContent> DesignCheckedLevel(int n, const LevelLimits& limits,
 std::optional<StuntLevel> DesignCheckedStuntLevel(int n, DesignReport& report) {
   return FirstPassing<StuntLevel>(
       report, [n](int attempt) { return DesignStuntLevel(n, attempt); },
-      [](const StuntLevel& l, ContentErrors& errors) { CheckStuntLevel(l, errors); });
+      [](const StuntLevel& l, ContentErrors& errors) {
+        CheckStuntLevel(l, errors);
+        if (errors.count() == 0 && PlanStuntLine(l).empty())
+          errors.Add("course.obstacles", "leave no careful line through");
+      });
 }
 
 }  // namespace tf::levelgen

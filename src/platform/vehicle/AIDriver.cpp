@@ -243,7 +243,7 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
   const Transform& self = vehicle.transform();
   glm::vec3 position = self.position();
   float speed = vehicle.forwardSpeed();
-  float obstacleLimit = WatchForObstacles(vehicle);
+  float obstacleLimit = watchForWalls ? WatchForObstacles(vehicle) : std::numeric_limits<float>::infinity();
   float trafficLimit = std::min(AvoidTraffic(vehicle, dt), obstacleLimit);
 
   float lookAhead = lookAheadMin + std::max(speed, 0.0f) * lookAheadTime;
@@ -256,8 +256,8 @@ VehicleControls AIDriver::DriveTowards(VehicleController& vehicle, float dt) {
   float angle = glm::degrees(std::atan2(local.x, local.z));
   steerToTarget_ = std::clamp(angle / vehicle.steerAngleLimit(), -1.0f, 1.0f);
 
-  float allowed = std::min(
-      {SafeSpeed(position, speed, SurfaceGripScale(vehicle)), trafficLimit, vehicle.maxspeed / 3.6f});
+  float allowed = std::min({SafeSpeed(position, speed, SurfaceGripScale(vehicle)), trafficLimit,
+                            std::min(vehicle.maxspeed, topSpeed) / 3.6f});
   float error = allowed - speed;
   VehicleControls c;
   c.steer = steerToTarget_;

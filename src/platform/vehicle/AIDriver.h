@@ -10,6 +10,8 @@
 // the autopilot.
 #pragma once
 
+#include <limits>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/Object.h"
@@ -33,6 +35,10 @@ class AIDriver : public VehicleDriver {
   float rolledTime = 2;         // s on its side or roof before it rights itself
   int backOutsBeforeReset = 2;  // failed back-outs before it is put back on the route
   float detourTime = 3;         // s it keeps beside the route after backing out
+  // A careful driver: a speed it never goes above (km/h), and a route it
+  // trusts to be clear of walls, so its probes do not swerve it off the line.
+  float topSpeed = std::numeric_limits<float>::infinity();
+  bool watchForWalls = true;
 
   // Follows `route` heading first for waypoint `firstWaypoint`.
   void SetRoute(WaypointContainer* route, int firstWaypoint);
