@@ -166,7 +166,13 @@ LevelContent ReadLevel(const json& j, ContentErrors& errors) {
   l.duelTarget = r.IntOr("duelTarget", -1, 0, kMaxOpponents - 1);
   l.respawnable = r.IntsOr("respawnable", 0, kMaxOpponents - 1);
   l.playerSpawn = ReadSpot(r.Object("playerSpawn"), 20);
-  for (ObjectReader o : r.Objects("opponents", 0)) {
+  std::vector<ObjectReader> opponents = r.Objects("opponents", 0);
+  if (opponents.size() > kMaxOpponents) {
+    errors.Add("opponents",
+               "has " + std::to_string(opponents.size()) + " entries (at most " + std::to_string(kMaxOpponents) + ")");
+    opponents.clear();
+  }
+  for (ObjectReader o : opponents) {
     Opponent op;
     op.spawn = ReadSpot(o.Object("spawn"), 20);
     op.lineOffset = o.Number("lineOffset", -20, 20);

@@ -151,36 +151,56 @@ std::string GManger::TrackProblem(const LevelData& level, int n) const {
          " computer trucks and the player";
 }
 
-void GManger::SpawnRaceOpponent(const LevelData& level, int i) {
-  const auto at = static_cast<size_t>(i);
-  GameObject* truck = Instantiate(enemyRaceCars[at]);
-  PlaceAt(*truck, *level.EnemySpawnpoint[at]);
+GameObject* GManger::PlaceOpponent(const Template& truckTemplate, const LevelData& level, int i) {
+  GameObject* truck = Instantiate(truckTemplate);
+  PlaceAt(*truck, *level.EnemySpawnpoint[static_cast<size_t>(i)]);
   truck->SetLayerRecursively(track_layers::TruckLayer(i + 1));
+  return truck;
+}
+
+void GManger::StartOpponent(GameObject& truck, const LevelData& level, int i) {
+  const auto at = static_cast<size_t>(i);
+  if (auto* driver = truck.GetComponent<AIDriver>())
+    driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
+  truck.SetActive(true);
+  Totalenemy.emplace_back(&truck);
+}
+
+GameObject* GManger::PlacePlayer(const Template& truckTemplate) {
+  GameObject* player = Instantiate(truckTemplate);
+  player->SetName(kPlayerTruckName);
+  player->SetLayerRecursively(track_layers::TruckLayer(0));
+  currentvehicle = player;
+  if (VehicleController* controller = player->GetComponent<VehicleController>())
+    playerCameraDistance = controller->cameraDistance;
+  return player;
+}
+
+void GManger::StartPlayer(GameObject& player, const LevelData& level) {
+  PlaceAt(player, *level.playerspawnPoint);
+  if (Rcam) Rcam->SetTarget(&player.transform());
+}
+
+void GManger::SpawnRaceOpponent(const LevelData& level, int i) {
+  GameObject* truck = PlaceOpponent(enemyRaceCars[static_cast<size_t>(i)], level, i);
   enemyracemanager = truck->GetComponent<EnemyRace_Manager>();
   if (enemyracemanager) {
     enemyracemanager->Rc_Controller = truck->GetComponent<VehicleController>();
     enemyracemanager->Rb = truck->GetComponent<Rigidbody>();
     enemyracemanager->gm = this;
   }
-  if (auto* driver = truck->GetComponent<AIDriver>())
-    driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
-  truck->SetActive(true);
-  Totalenemy.emplace_back(truck);
-  if (enemyracemanager) enemyracemanager->enemyposSystem = level.enemypos[at].enemypossytem;
+  StartOpponent(*truck, level, i);
+  if (enemyracemanager) enemyracemanager->enemyposSystem = level.enemypos[static_cast<size_t>(i)].enemypossytem;
 }
 
 void GManger::SpawnRacePlayer(const LevelData& level, int chosen) {
-  GameObject* player = Instantiate(raceCars[static_cast<size_t>(chosen)]);
-  player->SetName(kPlayerTruckName);
-  player->SetLayerRecursively(track_layers::TruckLayer(0));
-  currentvehicle = player;
+  GameObject* player = PlacePlayer(raceCars[static_cast<size_t>(chosen)]);
   racemanager = player->GetComponent<PlayerRace_Manager>();
-  if (racemanager) racemanager->gm = this;
-  if (VehicleController* controller = player->GetComponent<VehicleController>())
-    playerCameraDistance = controller->cameraDistance;
-  PlaceAt(*player, *level.playerspawnPoint);
-  if (racemanager) racemanager->PathGroup = level.Player_ResetSpawnPoint;
-  if (Rcam) Rcam->SetTarget(&player->transform());
+  if (racemanager) {
+    racemanager->gm = this;
+    racemanager->PathGroup = level.Player_ResetSpawnPoint;
+  }
+  StartPlayer(*player, level);
 }
 
 void GManger::RemoveMudTexture() {
@@ -302,44 +322,30 @@ void GManger::checkleveltype() {
     Show(PlayerUI, true);
     ShowPlayerName(playerName);
   };
-  auto clockOn = [this] {
-    if (lapTime_manager) lapTime_manager->activeTimer = true;
-  };
-  auto bestLapLabels = [this] {
-    if (!lapTime_manager) return;
-    Show(lapTime_manager->bestTime, true);
-    Show(lapTime_manager->bestTimeUi, true);
-  };
-  auto countdownOn = [this, level] {
-    if (!lapTime_manager) return;
-    lapTime_manager->checktimer = true;
-    lapTime_manager->checkPointtimer = static_cast<float>(level->checkpointtime);
-    lapTime_manager->checkstarttime = static_cast<float>(level->checkpointstarttime);
-  };
   if (!CombatKindSetUp(*level)) switch (level->Kind()) {
       case LevelKind::Checkpoint:
-        clockOn();
+        ClockOn();
         Show(PlayerUI, true);
         calculatePositions = true;
         racePlayerPanel();
         Show(checkpoints, true);
         Show(checkpoint_pnl, true);
-        countdownOn();
+        CountdownOn(*level);
         SendLevelEvent("start_RaceCheckPoints", currentlevel);
         break;
       case LevelKind::Lap:
-        bestLapLabels();
+        BestLapLabels();
         Show(Lappnl, true);
         Show(Laps, true);
         Show(PlayerUI, true);
-        clockOn();
+        ClockOn();
         calculatePositions = true;
         racePlayerPanel();
         SendLevelEvent("start_Racelap", currentlevel);
         break;
       case LevelKind::Sprint:
         racePlayerPanel();
-        clockOn();
+        ClockOn();
         calculatePositions = true;
         SendLevelEvent("start_Racesprint", currentlevel);
         break;
@@ -347,7 +353,7 @@ void GManger::checkleveltype() {
         Show(PlayerUI, true);
         SendLevelEvent("start_RaceTrail", currentlevel);
         racePlayerPanel();
-        clockOn();
+        ClockOn();
         break;
       default:
         // A level of no kind plays without clock or positions.
@@ -360,6 +366,23 @@ void GManger::checkleveltype() {
   const int avatar = PlayerPrefs::GetInt("playerimg");
   if (playerImg && avatar >= 0 && avatar < static_cast<int>(plyImg.size()))
     playerImg->sprite = plyImg[static_cast<size_t>(avatar)];
+}
+
+void GManger::ClockOn() {
+  if (lapTime_manager) lapTime_manager->activeTimer = true;
+}
+
+void GManger::BestLapLabels() {
+  if (!lapTime_manager) return;
+  Show(lapTime_manager->bestTime, true);
+  Show(lapTime_manager->bestTimeUi, true);
+}
+
+void GManger::CountdownOn(const LevelData& level) {
+  if (!lapTime_manager) return;
+  lapTime_manager->checktimer = true;
+  lapTime_manager->checkPointtimer = static_cast<float>(level.checkpointtime);
+  lapTime_manager->checkstarttime = static_cast<float>(level.checkpointstarttime);
 }
 
 void GManger::DefaultControllerSet() {
@@ -481,9 +504,7 @@ void GManger::RaceFinish(int pos, std::string playername, GameObject* /*vehicle*
 void GManger::FreezeEnemyPosRaceMode() {
   for (const Ref<GameObject>& truck : Totalenemy) {
     if (!truck) continue;
-    if (auto* enemy = truck->GetComponent<EnemyRace_Manager>(); enemy && enemy->Rc_Controller)
-      enemy->Rc_Controller->SetEnabled(false);
-    if (auto* body = truck->GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::FreezePosition);
+    if (auto* enemy = truck->GetComponent<EnemyRace_Manager>()) StopInPlace(*truck, enemy->Rc_Controller.get());
   }
 }
 

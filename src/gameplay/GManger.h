@@ -275,6 +275,10 @@ class GManger final : public Component, public TrackingLevelManager, public Comb
 
  private:
   void FollowNitroDistance();
+  // Pieces of the kind set-ups: the race clock, the best-lap labels, the checkpoint countdown.
+  void ClockOn();
+  void BestLapLabels();
+  void CountdownOn(const LevelData& level);
   void RankPositions();
   // A trail race shows no live positions: at the finish the player is placed
   // by the order of arrival, behind every computer truck already over the line
@@ -284,6 +288,12 @@ class GManger final : public Component, public TrackingLevelManager, public Comb
   void ShowRaceResult(LevelData& level, bool won, const std::string& finalTime);
   // Why the stored choices cannot be played on this level's record, or "".
   std::string RaceLineUpProblem(const LevelData& level) const;
+  // A truck made from the template, on its spawn point and track layer / on its route and racing list.
+  GameObject* PlaceOpponent(const Template& truckTemplate, const LevelData& level, int i);
+  void StartOpponent(GameObject& truck, const LevelData& level, int i);
+  // The player's truck made from the template and named / placed with the chase camera on it.
+  GameObject* PlacePlayer(const Template& truckTemplate);
+  void StartPlayer(GameObject& player, const LevelData& level);
   void SpawnRaceOpponent(const LevelData& level, int i);
   void SpawnRacePlayer(const LevelData& level, int chosen);
   std::string CombatLineUpProblem(const LevelData& level) const;

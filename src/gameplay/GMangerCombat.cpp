@@ -86,23 +86,17 @@ std::string GManger::CombatLineUpProblem(const LevelData& level) const {
 }
 
 void GManger::SpawnCombatOpponent(const LevelData& level, int i) {
-  const auto at = static_cast<size_t>(i);
-  GameObject* truck = Instantiate(EnemiesList[at]);
-  PlaceAt(*truck, *level.EnemySpawnpoint[at]);
-  truck->SetLayerRecursively(track_layers::TruckLayer(i + 1));
+  GameObject* truck = PlaceOpponent(EnemiesList[static_cast<size_t>(i)], level, i);
   enemymanager = truck->GetComponent<EnemyManager>();
   if (enemymanager) {
     enemymanager->Rc_Controller = truck->GetComponent<VehicleController>();
     enemymanager->Rb = truck->GetComponent<Rigidbody>();
     enemymanager->gm = this;
     enemymanager->Carnumber = i + 1;
-    enemymanager->enemyposSystem = level.enemypos[at].enemypossytem;
+    enemymanager->enemyposSystem = level.enemypos[static_cast<size_t>(i)].enemypossytem;
     ArmEnemyHealthBar(*truck, *enemymanager);
   }
-  if (auto* driver = truck->GetComponent<AIDriver>())
-    driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
-  truck->SetActive(true);
-  Totalenemy.emplace_back(truck);
+  StartOpponent(*truck, level, i);
 }
 
 void GManger::ArmEnemyHealthBar(GameObject& truck, EnemyManager& enemy) {
@@ -111,24 +105,21 @@ void GManger::ArmEnemyHealthBar(GameObject& truck, EnemyManager& enemy) {
   enemy.enemy_Healthpnl = panel;
   if (Transform* fill = panel->transform().Find("EnemyHealth"))
     enemy.EnemyHealth = fill->gameObject().GetComponent<Image>();
-  if (auto* anchor = panel->GetComponent<ScreenAnchor>()) anchor->target = &truck;
+  if (auto* anchor = panel->GetComponent<ScreenAnchor>()) {
+    anchor->target = &truck;
+    anchor->lift = 4.6f;  // over the rank and name labels
+  }
 }
 
 void GManger::SpawnCombatPlayer(const LevelData& level, int chosen) {
-  GameObject* player = Instantiate(combatCars[static_cast<size_t>(chosen)]);
-  player->SetName(kPlayerTruckName);
-  player->SetLayerRecursively(track_layers::TruckLayer(0));
-  currentvehicle = player;
+  GameObject* player = PlacePlayer(combatCars[static_cast<size_t>(chosen)]);
   playermanager = player->GetComponent<PlayerManager>();
-  if (VehicleController* controller = player->GetComponent<VehicleController>())
-    playerCameraDistance = controller->cameraDistance;
   if (playermanager) {
     playermanager->gm = this;
     playermanager->PathGroup = level.Player_ResetSpawnPoint;
     FitStoredEquipment(*playermanager);
   }
-  PlaceAt(*player, *level.playerspawnPoint);
-  if (Rcam) Rcam->SetTarget(&player->transform());
+  StartPlayer(*player, level);
 }
 
 void GManger::GrantFirstRunWeapons() {
@@ -165,14 +156,6 @@ void GManger::CombatPlayerPanel() {
 
 bool GManger::CombatKindSetUp(const LevelData& level) {
   if (!CombatChosen()) return false;
-  auto clockOn = [this] {
-    if (lapTime_manager) lapTime_manager->activeTimer = true;
-  };
-  auto bestLapLabels = [this] {
-    if (!lapTime_manager) return;
-    Show(lapTime_manager->bestTime, true);
-    Show(lapTime_manager->bestTimeUi, true);
-  };
   auto enemyBars = [this] {
     for (const Ref<GameObject>& truck : Totalenemy)
       if (auto* enemy = truck ? truck->GetComponent<EnemyManager>() : nullptr) {
@@ -192,16 +175,12 @@ bool GManger::CombatKindSetUp(const LevelData& level) {
     case LevelKind::CombatCheckpoint:
       Show(enemykilled, true);
       Show(Healthpnl, true);
-      clockOn();
+      ClockOn();
       calculatePositions = true;
       CombatPlayerPanel();
       Show(playerhealth, true);
       Show(checkpoints, true);
-      if (lapTime_manager) {
-        lapTime_manager->checktimer = true;
-        lapTime_manager->checkPointtimer = static_cast<float>(level.checkpointtime);
-        lapTime_manager->checkstarttime = static_cast<float>(level.checkpointstarttime);
-      }
+      CountdownOn(level);
       Show(checkpoint_pnl, true);
       CheckEnemyAndPlayer();
       SendLevelEvent("start_CombatCheckPoints", currentlevel);
@@ -210,7 +189,7 @@ bool GManger::CombatKindSetUp(const LevelData& level) {
       // The health panel too, so the bar it holds can be seen.
       Show(Healthpnl, true);
       Show(playerhealth, true);
-      bestLapLabels();
+      BestLapLabels();
       Show(Laps, true);
       Show(_missile, true);
       Show(missile, true);
@@ -222,7 +201,7 @@ bool GManger::CombatKindSetUp(const LevelData& level) {
       if (currentvehicle)
         if (auto* gunner = currentvehicle->GetComponent<AutopilotGunner>()) gunner->missilesOnHand = true;
       CombatPlayerPanel();
-      clockOn();
+      ClockOn();
       calculatePositions = true;
       enemyBars();
       return true;
@@ -231,7 +210,7 @@ bool GManger::CombatKindSetUp(const LevelData& level) {
       Show(enemykilled, true);
       Show(Healthpnl, true);
       CombatPlayerPanel();
-      clockOn();
+      ClockOn();
       calculatePositions = true;
       CheckEnemyAndPlayer();
       if (level.Kind() == LevelKind::CombatSprint) SendLevelEvent("start_CombatSprint", currentlevel);
@@ -241,8 +220,8 @@ bool GManger::CombatKindSetUp(const LevelData& level) {
       Show(enemykilled, true);
       Show(Healthpnl, true);
       CombatPlayerPanel();
-      clockOn();
-      bestLapLabels();
+      ClockOn();
+      BestLapLabels();
       Show(Laps, true);
       Show(Lappnl, true);
       calculatePositions = true;
@@ -431,15 +410,11 @@ int GManger::CountKill() { return ++enemyDown; }
 
 void GManger::FreezeEnemyPosEnemyMode() {
   for (const Ref<GameObject>& truck : Totalenemy) {
-    if (!truck) continue;
-    auto* enemy = truck->GetComponent<EnemyManager>();
-    if (enemy && enemy->Rc_Controller) enemy->Rc_Controller->SetEnabled(false);
+    auto* enemy = truck ? truck->GetComponent<EnemyManager>() : nullptr;
+    if (!enemy) continue;
+    StopInPlace(*truck, enemy->Rc_Controller.get());
     // A finished player is not shot at while the result comes up.
-    if (enemy) enemy->WeaponsOff();
-    if (auto* body = truck->GetComponent<Rigidbody>()) {
-      body->SetConstraints(RigidbodyConstraints::FreezePosition);
-      body->SetVelocity(glm::vec3(0.0f));
-    }
+    enemy->WeaponsOff();
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/device/Device.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
@@ -67,6 +68,12 @@ inline void SetCanControl(const Ref<GameObject>& truck, bool can) {
 
 inline void ClearDecal(const std::shared_ptr<Material>& tyre) {
   if (tyre) tyre->SetTexture("_DecalTex", nullptr);
+}
+
+// A finished field: the truck's controller switched off and its position frozen (rotation stays free).
+inline void StopInPlace(GameObject& truck, VehicleController* controller) {
+  if (controller) controller->SetEnabled(false);
+  if (auto* body = truck.GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::FreezePosition);
 }
 
 }  // namespace tf::level_manager

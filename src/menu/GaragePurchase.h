@@ -10,8 +10,8 @@
 namespace tf {
 
 // Pays `price` and runs `storeItem` (its stored writes) in the same
-// transaction. Returns false, changing nothing, when "cash" is short or the
-// price is not a price (logged, naming `item`).
+// transaction. Returns false, changing nothing, when "cash" is short, the
+// price is not a price or the store cannot save (logged, naming `item`).
 bool PayFromCash(int price, std::string_view item, const std::function<void()>& storeItem);
 
 }  // namespace tf

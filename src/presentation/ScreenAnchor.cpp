@@ -26,7 +26,7 @@ void ScreenAnchor::LateUpdate() {
   }
   const glm::vec3 point = target->transform().position() + glm::vec3(0, lift, 0);
   const glm::vec3 screen = camera->WorldToScreenPoint(point);
-  const bool inView = screen.z < 0 && -screen.z < reach;
+  const bool inView = screen.z > 0 && screen.z < reach;  // z: depth in front of the camera
   const float scale = canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
   rect->anchoredPosition = inView
                                ? glm::vec2(screen.x / scale, (static_cast<float>(Screen::height()) - screen.y) / scale)

@@ -51,7 +51,7 @@ void BuildHealth(GameObject& hud, GManger& gm) {
   gm.enemykilled = Hidden(kills);
 }
 
-// A round weapon button with its ammunition label under it.
+// A round weapon button with its ammunition label over it.
 Button* WeaponButton(const std::string& name, GameObject& parent, glm::vec2 at, Icon icon, glm::vec4 colour) {
   Button* button = CreateIconButton(name, parent, {kBottomRight, at, {124, 124}}, icon, colour);
   button->gameObject().SetActive(false);
@@ -59,58 +59,61 @@ Button* WeaponButton(const std::string& name, GameObject& parent, glm::vec2 at, 
 }
 
 Text* AmmoLabel(const std::string& name, GameObject& parent, glm::vec2 at) {
-  Text* label = CreateCaption(name, parent, {kBottomRight, at + glm::vec2(-22, 34), {80, 30}}, "0", 24, kGold);
+  Text* label = CreateCaption(name, parent, {kBottomRight, at + glm::vec2(-22, -128), {80, 30}}, "0", 26, kGold);
   return Hidden(label);
 }
+
+// Above the brake, right to left: the guns, the launchers, the shield; the barrel gun over the guns.
+constexpr glm::vec2 kGuns{-214, -200}, kMissiles{-352, -200}, kShield{-490, -200}, kBarrel{-214, -362};
 
 void BuildWeaponButtons(GameObject& hud, GManger& gm) {
   GameObject* group = CreateRect("WeaponsButton", hud, {});
   group->GetComponent<RectTransform>()->Stretch();
   gm.WeaponsButton = group;
-  const glm::vec2 guns{-214, -200}, missiles{-352, -200}, shield{-352, -60};
 
-  gm.manualgun = WeaponButton("manualgun", *group, guns, Icon::Gun, kWeapon);
+  gm.manualgun = WeaponButton("manualgun", *group, kGuns, Icon::Gun, kWeapon);
   gm.manualgun->onDown.AddListener([&gm] { gm.gunFire(); });
   gm.manualgun->onUp.AddListener([&gm] { gm.stopfire(); });
-  gm.manualgunbullets = AmmoLabel("manualgunbullets", *group, guns);
+  gm.manualgunbullets = AmmoLabel("manualgunbullets", *group, kGuns);
 
-  gm.autogun = WeaponButton("autogun", *group, guns, Icon::Gun, {1, 0.25f, 0.2f, 1});
-  gm.autogun->onClick.AddListener([&gm] { gm.AutoFireOn(); });
-  gm.autoGunBullets = AmmoLabel("autoGunBullets", *group, guns);
-
-  gm.barrelGun = WeaponButton("barrelGun", *group, guns + glm::vec2(0, -138), Icon::Gun, {0.55f, 0.3f, 0.15f, 0.9f});
-  gm.barrelGun->onDown.AddListener([&gm] { gm.BarrelFire(); });
-  gm.barrelGun->onUp.AddListener([&gm] { gm.Barrelstop(); });
-  gm.barrelBullets = AmmoLabel("barrelBullets", *group, guns + glm::vec2(0, -138));
-
-  gm.missile = WeaponButton("missile", *group, missiles, Icon::Missile, kWeapon);
-  gm.missile->onClick.AddListener([&gm] { gm.missileFire(); });
-  gm.guidedMissile_Button = WeaponButton("guidedMissile_Button", *group, missiles, Icon::Missile, {1, 1, 1, 1});
-  gm.guidedMissile_Button->onClick.AddListener([&gm] { gm.GuidedMissile(); });
-  gm._missile = AmmoLabel("_missile", *group, missiles);
-
-  gm.Sheild = WeaponButton("Sheild", *group, shield, Icon::Shield, kShieldBlue);
-  gm.Sheild->onClick.AddListener([&gm] { gm.SheildOn(); });
-
-  gm.Firetag = Hidden(
-      CreateLocalizedCaption("Firetag", *group, {kBottomRight, {-236, -334}, {200, 30}}, "race_fire", 22, kGold));
-}
-
-void BuildGauges(GameObject& hud, GManger& gm) {
-  Slider* shield = CreateSlider("carshield", hud, {kTop, {0, 172}, {300, 22}}, kShieldBlue, false);
-  shield->minValue = 0;
-  shield->maxValue = 10;
-  shield->interactable = false;
-  gm.carshield = Hidden(shield);
-
-  // The lock-on gauge fills round the screen's centre while the automatic gun holds a target.
-  Image* lock = CreateIcon("Aimui", hud, {kCentre, {0, -20}, {120, 120}}, Icon::Circle, {1, 0.3f, 0.2f, 0.45f});
+  // The lock-on gauge fills round the automatic gun's button while it holds a target.
+  Image* lock = CreateIcon("Aimui", *group, {kBottomRight, kGuns + glm::vec2(14, 14), {152, 152}}, Icon::Circle,
+                           {1, 0.35f, 0.2f, 0.9f});
   lock->type = Image::Type::Filled;
   lock->fillMethod = Image::FillMethod::Radial360;
   lock->fillAmount = 0.0f;
   lock->raycastTarget = false;
   gm.Aimui = lock;
-  gm.Aimuitxt = CreateCaption("Aimuitxt", hud, {kCentre, {0, 60}, {300, 36}}, "", 26, kWarning);
+  gm.Aimuitxt = CreateCaption("Aimuitxt", *group, {kBottomRight, kGuns + glm::vec2(40, -160), {220, 30}}, "", 24,
+                              kWarning);
+  gm.autogun = WeaponButton("autogun", *group, kGuns, Icon::Gun, {1, 0.25f, 0.2f, 1});
+  gm.autogun->onClick.AddListener([&gm] { gm.AutoFireOn(); });
+  gm.autoGunBullets = AmmoLabel("autoGunBullets", *group, kGuns);
+
+  gm.barrelGun = WeaponButton("barrelGun", *group, kBarrel, Icon::Gun, {0.55f, 0.3f, 0.15f, 0.9f});
+  gm.barrelGun->onDown.AddListener([&gm] { gm.BarrelFire(); });
+  gm.barrelGun->onUp.AddListener([&gm] { gm.Barrelstop(); });
+  gm.barrelBullets = AmmoLabel("barrelBullets", *group, kBarrel);
+
+  gm.missile = WeaponButton("missile", *group, kMissiles, Icon::Missile, kWeapon);
+  gm.missile->onClick.AddListener([&gm] { gm.missileFire(); });
+  gm.guidedMissile_Button = WeaponButton("guidedMissile_Button", *group, kMissiles, Icon::Missile, {1, 1, 1, 1});
+  gm.guidedMissile_Button->onClick.AddListener([&gm] { gm.GuidedMissile(); });
+  gm._missile = AmmoLabel("_missile", *group, kMissiles);
+
+  gm.Sheild = WeaponButton("Sheild", *group, kShield, Icon::Shield, kShieldBlue);
+  gm.Sheild->onClick.AddListener([&gm] { gm.SheildOn(); });
+
+  gm.Firetag = Hidden(
+      CreateLocalizedCaption("Firetag", *group, {kBottomRight, {-300, -372}, {260, 30}}, "race_fire", 22, kGold));
+}
+
+void BuildGauges(GameObject& hud, GManger& gm) {
+  Slider* shield = CreateSlider("carshield", hud, {kTopLeft, {20, 272}, {300, 22}}, kShieldBlue, false);
+  shield->minValue = 0;
+  shield->maxValue = 10;
+  shield->interactable = false;
+  gm.carshield = Hidden(shield);
 
   Image* destroyed = CreatePanel("enemydestroyedpannel", hud, {kTop, {0, 214}, {420, 64}}, {0.7f, 0.15f, 0.1f, 0.9f});
   CreateLocalizedCaption("EnemyDestroyedText", destroyed->gameObject(), {kCentre, {0, 0}, {400, 56}},

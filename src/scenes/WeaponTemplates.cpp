@@ -32,7 +32,8 @@
 namespace tf {
 namespace {
 
-constexpr float kSpawnAhead = 1.2f;  // m in front of a pod, clear of the truck
+constexpr float kSpawnAhead = 1.2f;   // m in front of a pod, clear of the truck
+constexpr float kWeaponScale = 1.6f;  // the models read from the chase camera
 
 std::shared_ptr<Material> Paint(const glm::vec4& colour, ShaderKind shader = ShaderKind::Lit,
                                 BlendMode blend = BlendMode::Opaque) {
@@ -179,6 +180,7 @@ GameObject* EnemyMissile() {
 
 void MountGun(GameObject& mount, PlayerManager& player) {
   GameObject* gun = Hidden(Node(mount, "_ActivatedGun", {0, 0, 0}));
+  gun->transform().SetLocalScale(glm::vec3(kWeaponScale));
   Part(*gun, "Turret", MeshBuilder::Cylinder(0.32f, 0.26f, 0.22f, 12), GunMetal(), {0, 0.11f, 0});
   GameObject* yaw = Node(*gun, "Gun_Yaxes", {0, 0.3f, 0});
   Part(*yaw, "Receiver", MeshBuilder::Box({0.26f, 0.22f, 0.55f}), GunMetal(), {0, 0, 0.05f});
@@ -202,6 +204,7 @@ void MountGun(GameObject& mount, PlayerManager& player) {
 
 void MountBarrelGun(GameObject& mount, PlayerManager& player) {
   GameObject* gun = Hidden(Node(mount, "barrelGun", {0, 0, 0}));
+  gun->transform().SetLocalScale(glm::vec3(kWeaponScale));
   Part(*gun, "Housing", MeshBuilder::Box({0.34f, 0.3f, 0.5f}), GunMetal(), {0, 0, 0});
   GameObject* roll = Node(*gun, "barrelRoll", {0, 0, 0.25f});
   for (int i = 0; i < 6; ++i) {
@@ -224,6 +227,7 @@ void MountBarrelGun(GameObject& mount, PlayerManager& player) {
 
 GameObject* Pod(GameObject& mount, const char* name, int tubes, const glm::vec4& colour) {
   GameObject* pod = Hidden(Node(mount, name, {0, 0.05f, 0}));
+  pod->transform().SetLocalScale(glm::vec3(kWeaponScale));
   Part(*pod, "Pod", MeshBuilder::Box({0.5f, 0.34f, 1.0f}), Paint(colour), {0, 0.17f, 0});
   for (int i = 0; i < tubes; ++i) {
     const float x = (static_cast<float>(i % 2) - 0.5f) * 0.22f, y = 0.09f + 0.16f * static_cast<float>(i / 2);
@@ -314,7 +318,7 @@ GameObject* EnemyLauncherPod(GameObject& weapons, glm::vec3 at) {
 
 // A red crosshair standing over the truck, spun by EnemyTargetAnim while the player aims at it.
 GameObject* TargetMarker(GameObject& truck, const VehicleTuning& t) {
-  GameObject* marker = Node(truck, "Enemytargetimage", {0, t.mountHeight + t.bodySize.y + 2.2f, 0});
+  GameObject* marker = Node(truck, "Enemytargetimage", {0, t.mountHeight + t.bodySize.y + 1.3f, 0});
   GameObject* aim = Crosshair(*marker, "Aim", 0.55f, 0);
   aim->SetActive(true);
   SetAim(aim, 1, aim_colours::kOnTarget);

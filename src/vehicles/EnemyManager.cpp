@@ -57,16 +57,8 @@ void EnemyManager::Start() {
 
 void EnemyManager::SetSpeed() {
   if (!gm || !Rc_Controller) return;
-  EngineTier tier = CombatEngineTierForLevel(gm->raceTruckLinks().currentlevel);
-  if (tier.torque >= 0) Rc_Controller->engineTorque = Tier(torqueSpeed, tier.torque, "torqueSpeed");
-  if (tier.speed >= 0) Rc_Controller->maxspeed = Tier(_topspeed, tier.speed, "_topspeed");
-}
-
-float EnemyManager::Tier(const std::vector<float>& values, int index, const char* field) const {
-  if (index < static_cast<int>(values.size())) return values[index];
-  Log("EnemyManager '" + gameObject().name() + "': " + field + " has no entry " + std::to_string(index) +
-      "; using the last one");
-  return values.empty() ? 0.0f : values.back();
+  ApplyEngineTier(*Rc_Controller, CombatEngineTierForLevel(gm->raceTruckLinks().currentlevel), torqueSpeed, _topspeed,
+                  "EnemyManager '" + gameObject().name() + "'");
 }
 
 void EnemyManager::OnTriggerEnter(Collider& other) {

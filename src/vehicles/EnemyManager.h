@@ -84,7 +84,6 @@ class EnemyManager final : public Component {
   void WeaponsOff();
 
  private:
-  float Tier(const std::vector<float>& values, int index, const char* field) const;
   void HidePositionLabel();
   void ReportFinish();
   void BlowUp();

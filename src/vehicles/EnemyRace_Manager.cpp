@@ -30,6 +30,22 @@ EngineTier EngineTierForLevel(int level) {
   return {};
 }
 
+namespace {
+
+float TierValue(const std::vector<float>& values, int index, const std::string& owner, const char* field) {
+  if (index < static_cast<int>(values.size())) return values[static_cast<size_t>(index)];
+  Log(owner + ": " + field + " has no entry " + std::to_string(index) + "; using the last one");
+  return values.empty() ? 0.0f : values.back();
+}
+
+}  // namespace
+
+void ApplyEngineTier(VehicleController& controller, EngineTier tier, const std::vector<float>& torques,
+                     const std::vector<float>& speeds, const std::string& owner) {
+  if (tier.torque >= 0) controller.engineTorque = TierValue(torques, tier.torque, owner, "torqueSpeed");
+  if (tier.speed >= 0) controller.maxspeed = TierValue(speeds, tier.speed, owner, "topspeed");
+}
+
 void EnemyRace_Manager::Start() {
   SetSpeed();
   carPos = GetComponent<CarPositioning>();
@@ -39,16 +55,8 @@ void EnemyRace_Manager::Start() {
 
 void EnemyRace_Manager::SetSpeed() {
   if (!gm || !Rc_Controller) return;
-  EngineTier tier = EngineTierForLevel(gm->raceTruckLinks().currentlevel);
-  if (tier.torque >= 0) Rc_Controller->engineTorque = Tier(torqueSpeed, tier.torque, "torqueSpeed");
-  if (tier.speed >= 0) Rc_Controller->maxspeed = Tier(topspeed, tier.speed, "topspeed");
-}
-
-float EnemyRace_Manager::Tier(const std::vector<float>& values, int index, const char* field) const {
-  if (index < static_cast<int>(values.size())) return values[index];
-  Log("EnemyRace_Manager '" + gameObject().name() + "': " + field + " has no entry " + std::to_string(index) +
-      "; using the last one");
-  return values.empty() ? 0.0f : values.back();
+  ApplyEngineTier(*Rc_Controller, EngineTierForLevel(gm->raceTruckLinks().currentlevel), torqueSpeed, topspeed,
+                  "EnemyRace_Manager '" + gameObject().name() + "'");
 }
 
 void EnemyRace_Manager::OnTriggerEnter(Collider& other) {

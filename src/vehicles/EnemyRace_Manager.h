@@ -28,6 +28,11 @@ struct EngineTier {
   int speed = -1;
 };
 EngineTier EngineTierForLevel(int level);
+// Sets the controller's torque and top speed from the tier's entries of the
+// two arrays; an entry the truck lacks (a design error of the vehicle) logs
+// one line naming `owner` and uses the last entry.
+void ApplyEngineTier(VehicleController& controller, EngineTier tier, const std::vector<float>& torques,
+                     const std::vector<float>& speeds, const std::string& owner);
 
 class EnemyRace_Manager final : public Component {
  public:
@@ -54,8 +59,6 @@ class EnemyRace_Manager final : public Component {
   void FreezeEnemypos();
 
  private:
-  // values[index], or a logged fallback for a design error in the truck's arrays.
-  float Tier(const std::vector<float>& values, int index, const char* field) const;
   void HidePositionLabel();
   void ReportFinish();
 };

@@ -36,7 +36,6 @@ constexpr int kFullNitro = 3;
 constexpr std::size_t kPlayerNameLength = 8;  // characters the name entry takes
 constexpr int kBulletsPerPickup = 20;
 constexpr int kMissilesPerPickup = 4;
-constexpr float kSparkSeconds = 0.5f;
 constexpr float kWreckSeconds = 5;
 constexpr float kHitColourSeconds = 2;
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
@@ -92,12 +91,7 @@ void PlayerManager::nitroactive() {
   if (links.carNos) links.carNos->SetValue(kFullNitro);
 }
 
-void PlayerManager::GetPathPoints() {
-  path.clear();
-  if (!PathGroup) return;
-  std::vector<Transform*> all = PathGroup->GetHierarchy();
-  path.assign(all.begin() + 1, all.end());  // the group itself is no reset point
-}
+void PlayerManager::GetPathPoints() { path = ResetPointsUnder(PathGroup); }
 
 // ---------------------------------------------------------------- targeting
 
@@ -162,23 +156,10 @@ void PlayerManager::LateUpdate() {
   GetClosestEnemy();
 }
 
-void PlayerManager::GetClosestEnemy() {
-  const glm::vec3 here = transform().position();
-  float best = std::numeric_limits<float>::infinity();
-  for (Transform* point : path) {
-    const glm::vec3 d = point->position() - here;
-    const float squared = glm::dot(d, d);
-    if (squared < best) {
-      best = squared;
-      bestTarget = point;
-    }
-  }
-}
+void PlayerManager::GetClosestEnemy() { NearestResetPoint(path, transform().position(), bestTarget); }
 
 void PlayerManager::CarResetBtn_Click() {
-  if (!bestTarget) return;
-  transform().SetRotation(Transform::EulerToQuat({0, bestTarget->eulerAngles().y, 0}));
-  transform().SetPosition(bestTarget->position() + glm::vec3(0, 3, 0));
+  if (bestTarget) ResetOnto(transform(), *bestTarget);
 }
 
 // ---------------------------------------------------------------- trigger dispatch
@@ -371,13 +352,7 @@ void PlayerManager::OnTriggerExit(Collider& other) {
   if (other.CompareTag("Water")) LeaveWater(Rb.get(), watersplash.get());
 }
 
-void PlayerManager::OnCollisionEnter(const Collision& collision) {
-  if (!Metal_effect || !collision.gameObject || collision.contacts.empty()) return;
-  if (!collision.gameObject->CompareTag("Enemy") && !collision.gameObject->CompareTag("Fence")) return;
-  const ContactPoint& contact = collision.contacts.front();
-  const glm::quat upAlongNormal(glm::vec3(0, 1, 0), glm::normalize(contact.normal));
-  Destroy(Instantiate(Metal_effect, contact.point, upAlongNormal), kSparkSeconds);
-}
+void PlayerManager::OnCollisionEnter(const Collision& collision) { SparksOnHit(Metal_effect, collision); }
 
 Routine PlayerManager::CheckNitro() {
   return NitroBoost({this, gm, &nos, Rc_Controller, nitro, carblastSound.get(), nosSound});

@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kFullNitro = 3;
 constexpr std::size_t kPlayerNameLength = 8;  // characters the name entry takes
-constexpr float kSparkSeconds = 0.5f;
 
 void SetActive(GameObject* object, bool active) {
   if (object) object->SetActive(active);
@@ -76,35 +75,17 @@ void PlayerRace_Manager::nitroactive() {
   SetGauge(links.carNos, kFullNitro);
 }
 
-void PlayerRace_Manager::GetPathPoints() {
-  path.clear();
-  if (!PathGroup) return;
-  std::vector<Transform*> all = PathGroup->GetHierarchy();
-  path.assign(all.begin() + 1, all.end());  // the group itself is no reset point
-}
+void PlayerRace_Manager::GetPathPoints() { path = ResetPointsUnder(PathGroup); }
 
 void PlayerRace_Manager::LateUpdate() {
   if (carPos && carPos->hidepositiontext && carPos->postionText) carPos->postionText->gameObject().SetActive(false);
   GetClosestEnemy();
 }
 
-void PlayerRace_Manager::GetClosestEnemy() {
-  glm::vec3 here = transform().position();
-  float best = std::numeric_limits<float>::infinity();
-  for (Transform* point : path) {
-    glm::vec3 d = point->position() - here;
-    float squared = glm::dot(d, d);
-    if (squared < best) {  // ties keep the earlier point
-      best = squared;
-      bestTarget = point;
-    }
-  }
-}
+void PlayerRace_Manager::GetClosestEnemy() { NearestResetPoint(path, transform().position(), bestTarget); }
 
 void PlayerRace_Manager::CarResetBtn_Click() {
-  if (!bestTarget) return;
-  transform().SetRotation(Transform::EulerToQuat({0, bestTarget->eulerAngles().y, 0}));
-  transform().SetPosition(bestTarget->position() + glm::vec3(0, 3, 0));
+  if (bestTarget) ResetOnto(transform(), *bestTarget);
 }
 
 void PlayerRace_Manager::OnTriggerEnter(Collider& other) {
@@ -226,13 +207,7 @@ void PlayerRace_Manager::UpdateTarget() {
     CurrentWaypoint = (CurrentWaypoint + 1) % static_cast<int>(path.size());
 }
 
-void PlayerRace_Manager::OnCollisionEnter(const Collision& collision) {
-  if (!Metal_effect || !collision.gameObject || collision.contacts.empty()) return;
-  if (!collision.gameObject->CompareTag("Enemy") && !collision.gameObject->CompareTag("Fence")) return;
-  const ContactPoint& contact = collision.contacts.front();
-  glm::quat upAlongNormal(glm::vec3(0, 1, 0), glm::normalize(contact.normal));
-  Destroy(Instantiate(Metal_effect, contact.point, upAlongNormal), kSparkSeconds);
-}
+void PlayerRace_Manager::OnCollisionEnter(const Collision& collision) { SparksOnHit(Metal_effect, collision); }
 
 void PlayerRace_Manager::Disabletext() {
   if (gm) SetLabel(gm->raceTruckLinks().alertmsg, "");

@@ -1,9 +1,12 @@
 #include "vehicles/TruckContacts.h"
 
+#include <limits>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticlePresets.h"
@@ -14,6 +17,7 @@ namespace tf {
 namespace {
 
 constexpr float kSplashSpeed = 15;  // km/h
+constexpr float kSparkSeconds = 0.5f;
 
 void SetActive(GameObject* object, bool active) {
   if (object) object->SetActive(active);
@@ -63,6 +67,37 @@ void BreakMine(Collider& mine, Component& truck, DamageLevelManager* gm) {
   if (damageable) damageable->BreakUp();
   Blast(object);
   if (gm) truck.StartCoroutine(gm->destroybarrel(&object));
+}
+
+std::vector<Transform*> ResetPointsUnder(Transform* group) {
+  if (!group) return {};
+  std::vector<Transform*> all = group->GetHierarchy();
+  return {all.begin() + 1, all.end()};
+}
+
+void NearestResetPoint(const std::vector<Transform*>& points, const glm::vec3& here, Transform*& best) {
+  float nearest = std::numeric_limits<float>::infinity();
+  for (Transform* point : points) {
+    const glm::vec3 d = point->position() - here;
+    const float squared = glm::dot(d, d);
+    if (squared < nearest) {
+      nearest = squared;
+      best = point;
+    }
+  }
+}
+
+void ResetOnto(Transform& truck, const Transform& point) {
+  truck.SetRotation(Transform::EulerToQuat({0, point.eulerAngles().y, 0}));
+  truck.SetPosition(point.position() + glm::vec3(0, 3, 0));
+}
+
+void SparksOnHit(const Template& effect, const Collision& collision) {
+  if (!effect || !collision.gameObject || collision.contacts.empty()) return;
+  if (!collision.gameObject->CompareTag("Enemy") && !collision.gameObject->CompareTag("Fence")) return;
+  const ContactPoint& contact = collision.contacts.front();
+  const glm::quat upAlongNormal(glm::vec3(0, 1, 0), glm::normalize(contact.normal));
+  Destroy(Instantiate(effect, contact.point, upAlongNormal), kSparkSeconds);
 }
 
 }  // namespace tf

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "platform/core/GameObject.h"
 
 namespace tf {
 
@@ -16,6 +19,8 @@ class GameObject;
 class Material;
 class Rigidbody;
 class Texture;
+class Transform;
+struct Collision;
 
 // One physics step inside a "Water" volume. At exactly 15 km/h the splash keeps its state.
 void StayInWater(Rigidbody* body, float speedKmh, Material* tyres, const std::shared_ptr<Texture>& mud,
@@ -23,5 +28,14 @@ void StayInWater(Rigidbody* body, float speedKmh, Material* tyres, const std::sh
 void LeaveWater(Rigidbody* body, GameObject* splash);
 // Breaks up the mine that `mine` belongs to and starts its removal on `truck`.
 void BreakMine(Collider& mine, Component& truck, DamageLevelManager* gm);
+
+// The player trucks' reset points: every transform under `group` but the group itself.
+std::vector<Transform*> ResetPointsUnder(Transform* group);
+// The nearest of `points` to `here` (ties keep the earlier point); `best` is left alone without points.
+void NearestResetPoint(const std::vector<Transform*>& points, const glm::vec3& here, Transform*& best);
+// Puts the truck upright 3 m above the reset point, facing along it.
+void ResetOnto(Transform& truck, const Transform& point);
+// Sparks from `effect` at the first contact of a hit on a computer truck or a fence, for half a second.
+void SparksOnHit(const Template& effect, const Collision& collision);
 
 }  // namespace tf

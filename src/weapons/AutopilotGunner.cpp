@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/VehicleController.h"
 #include "vehicles/PlayerManager.h"
 #include "weapons/BarrelGun.h"
 #include "weapons/GunScript.h"
@@ -19,9 +20,10 @@ constexpr float kMissileReach = 25;
 bool OnTarget(const Ref<GameObject>& muzzle, float radius, float reach, std::uint32_t mask, const GameObject& shooter) {
   if (!muzzle) return false;
   const Transform& at = muzzle->transform();
+  const Rigidbody* body = ShooterBody(shooter);
   RaycastHit hit;
-  return CastAlong(at.position(), at.forward(), radius, reach, mask, ShooterBody(shooter), hit) &&
-         HitTagged(hit, "Enemy", "Enemy");
+  return TargetAhead(at.position(), at.forward(), radius, reach, mask, body, "Enemy", hit) &&
+         CastAlong(at.position(), at.forward(), radius, reach, mask, body, hit) && HitTagged(hit, "Enemy", "Enemy");
 }
 
 }  // namespace
@@ -34,7 +36,8 @@ bool AutopilotGunner::Driving() const {
 void AutopilotGunner::Update() {
   auto* truck = GetComponent<PlayerManager>();
   if (!truck) return;
-  if (!Driving() || truck->die || truck->RaceFinish) {
+  const bool racing = truck->Rc_Controller && truck->Rc_Controller->canControl;
+  if (!Driving() || !racing || truck->die || truck->RaceFinish) {
     LetGo(*truck);
     return;
   }

@@ -26,10 +26,14 @@ void EnemyBarrelGun::Update() {
 void EnemyBarrelGun::autoshoot() {
   if (!fireOrigin) return;
   const Transform& muzzle = fireOrigin->transform();
+  const Rigidbody* shooter = ShooterBody(gameObject());
   RaycastHit hit;
-  if (!CastAlong(muzzle.position(), muzzle.forward(), sphereRadius, maxDistance, layerMask, ShooterBody(gameObject()),
-                 hit))
+  // It fires only at the player (mines are trigger volumes, which no cast meets).
+  if (!TargetAhead(muzzle.position(), muzzle.forward(), sphereRadius, maxDistance, layerMask, shooter, "Player", hit)) {
+    SetShown(gunFireEffect.get(), false);
     return;
+  }
+  if (!CastAlong(muzzle.position(), muzzle.forward(), sphereRadius, maxDistance, layerMask, shooter, hit)) return;
   if (!HitTagged(hit, "Mines", "Player") || Time::time() < nextfire) {
     if (HitTagged(hit, "Ground", "Ground")) SetShown(gunFireEffect.get(), false);
     return;

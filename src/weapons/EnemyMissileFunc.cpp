@@ -9,10 +9,7 @@
 
 namespace tf {
 
-void EnemyMissileFunc::Awake() {
-  gm = FindObjectOfType<CombatLevelManager>();
-  Destroy(&gameObject(), lifetime);
-}
+void EnemyMissileFunc::Awake() { Destroy(&gameObject(), lifetime); }
 
 void EnemyMissileFunc::OnCollisionEnter(const Collision& collision) {
   if (exploded_) return;

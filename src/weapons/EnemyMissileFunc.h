@@ -14,7 +14,7 @@ class EnemyMissileFunc final : public Component {
  public:
   Template explosion;
   int damage = 10;                   // to the player's truck
-  CombatLevelManager* gm = nullptr;  // found on creation
+  CombatLevelManager* gm = nullptr;  // handed over by the launcher
   float lifetime = 6;                // s before a missile that hit nothing is removed
 
   void Awake() override;

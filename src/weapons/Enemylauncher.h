@@ -13,6 +13,7 @@
 
 namespace tf {
 
+class CombatLevelManager;
 class Transform;
 
 class Enemylauncher final : public Component {
@@ -30,6 +31,10 @@ class Enemylauncher final : public Component {
   void Start() override;
   void Update() override;
   void activatedLauncher();
+
+ private:
+  CombatLevelManager* Gm() const;
+  mutable CombatLevelManager* gm_ = nullptr;
 };
 
 }  // namespace tf

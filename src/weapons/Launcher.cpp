@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "vehicles/CombatLevelManager.h"
 #include "vehicles/PlayerManager.h"
+#include "weapons/MissileFunc.h"
 #include "weapons/WeaponShots.h"
 
 namespace tf {
@@ -23,12 +24,14 @@ void Launcher::Launch(const GameObject* spawn) {
   if (missileTemplate) {
     GameObject* missile = Instantiate(missileTemplate, at.position(), at.rotation());
     missile_instance = missile ? missile->GetComponent<Rigidbody>() : nullptr;
+    if (auto* flight = missile ? missile->GetComponent<MissileFunc>() : nullptr) flight->Launched(Gm(), plyManager);
   }
   if (missilesound) missilesound->Play();
 }
 
 void Launcher::missilelaunch() {
-  if (MissilesEmpty || Time::time() < nextfire) return;
+  // A count never loaded (before the level start) is no missile: nothing flies and nothing is stored.
+  if (MissilesEmpty || Missiles <= 0 || Time::time() < nextfire) return;
   Launch(MissileSpawnpoint.get());
   Missiles -= 1;
   PlayerPrefs::SetInt("missiles", Missiles);
@@ -42,7 +45,7 @@ void Launcher::missilelaunch() {
 
 void Launcher::GuidedMissieLaunch() {
   const bool inReach = plyManager && plyManager->closetEnemy && plyManager->closetEnemyDist < kGuidedReach;
-  if (GuidedMissilesEmpty || Time::time() < nextfire || !inReach) {
+  if (GuidedMissilesEmpty || GuidedMissile <= 0 || Time::time() < nextfire || !inReach) {
     ShowOutOfRange();
     return;
   }

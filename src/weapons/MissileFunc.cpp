@@ -20,16 +20,19 @@ constexpr float kMineDamage = 110;
 int MissileFunc::PlainDamage(int level) { return level >= 41 && level <= 56 ? 18 : 30; }
 
 void MissileFunc::Awake() {
-  gm = FindObjectOfType<CombatLevelManager>();
-  pm = FindObjectOfType<PlayerManager>();
   MissileRigid = GetComponent<Rigidbody>();
-  if (pm) TargetEnemy = pm->closetEnemy;
   Invoke(&MissileFunc::DelayFlsss, 0.01f);
   Destroy(&gameObject(), lifetime);
 }
 
 void MissileFunc::DelayFlsss() {
   if (MissileRigid) MissileRigid->SetConstraints(RigidbodyConstraints::None);
+}
+
+void MissileFunc::Launched(CombatLevelManager* level, PlayerManager* player) {
+  gm = level;
+  pm = player;
+  if (pm) TargetEnemy = pm->closetEnemy;
 }
 
 void MissileFunc::FixedUpdate() {

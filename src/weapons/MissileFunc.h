@@ -19,8 +19,8 @@ class MissileFunc final : public Component {
  public:
   Template explosion;
   int damage = 40;                   // to a computer truck; plain missiles: 18 on levels 41 to 56, else 30
-  CombatLevelManager* gm = nullptr;  // found on creation
-  PlayerManager* pm = nullptr;       // found on creation
+  CombatLevelManager* gm = nullptr;  // handed over by the launcher
+  PlayerManager* pm = nullptr;       // handed over by the launcher
   Ref<Rigidbody> MissileRigid;
   Ref<GameObject> TargetEnemy;
   float thrust = 200;  // N along the nose each physics step
@@ -31,6 +31,8 @@ class MissileFunc final : public Component {
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
   void DelayFlsss();
+  // The launcher hands over the level manager and the player's truck (and so its target).
+  void Launched(CombatLevelManager* level, PlayerManager* player);
 
   // The plain missile's damage on a level.
   static int PlainDamage(int level);

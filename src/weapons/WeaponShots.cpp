@@ -39,14 +39,15 @@ bool EntersGrownBox(const BoxCollider& box, const glm::vec3& origin, const glm::
 
 }  // namespace
 
-bool CastAlong(const glm::vec3& origin, const glm::vec3& axis, float radius, float reach, std::uint32_t mask,
-               const Rigidbody* shooter, RaycastHit& hit) {
+bool TargetAhead(const glm::vec3& origin, const glm::vec3& axis, float radius, float reach, std::uint32_t mask,
+                 const Rigidbody* shooter, const char* tag, RaycastHit& hit) {
   const glm::vec3 dir = glm::normalize(axis);
-  bool found = Physics::Raycast(origin, dir, hit, reach, mask, false, shooter);
-  float nearest = found ? hit.distance : reach;
+  float nearest = reach;
+  bool found = false;
   for (ShotTarget* target : ShotTarget::all()) {
     BoxCollider* box = target->box();
     if (!box || box->attachedRigidbody() == shooter || !(mask & (1u << target->gameObject().layer()))) continue;
+    if (tag && !target->CompareTag(tag)) continue;
     float distance = 0;
     if (!EntersGrownBox(*box, origin, dir, radius, nearest, distance) || distance >= nearest) continue;
     nearest = distance;
@@ -59,6 +60,18 @@ bool CastAlong(const glm::vec3& origin, const glm::vec3& axis, float radius, flo
     hit.transform = &target->transform();
   }
   return found;
+}
+
+bool CastAlong(const glm::vec3& origin, const glm::vec3& axis, float radius, float reach, std::uint32_t mask,
+               const Rigidbody* shooter, RaycastHit& hit) {
+  const glm::vec3 dir = glm::normalize(axis);
+  const bool world = Physics::Raycast(origin, dir, hit, reach, mask, false, shooter);
+  RaycastHit truck;
+  if (TargetAhead(origin, dir, radius, world ? hit.distance : reach, mask, shooter, nullptr, truck)) {
+    hit = truck;
+    return true;
+  }
+  return world;
 }
 
 GameObject* HitObject(const RaycastHit& hit) { return hit.collider ? &hit.collider->gameObject() : nullptr; }

@@ -28,6 +28,11 @@ bool CastAlong(const glm::vec3& origin, const glm::vec3& axis, float radius, flo
 // The object that carries the hit collider.
 GameObject* HitObject(const RaycastHit& hit);
 bool HitTagged(const RaycastHit& hit, const char* a, const char* b);
+// The nearest truck (ShotTarget) tagged `tag` (any when null) that the
+// swept sphere meets within `reach`, ignoring the world in between: a cheap
+// test of whether a full cast could hit one at all.
+bool TargetAhead(const glm::vec3& origin, const glm::vec3& axis, float radius, float reach, std::uint32_t mask,
+                 const Rigidbody* shooter, const char* tag, RaycastHit& hit);
 // An instance of `effect` at the hit, removed after `seconds`.
 void SpawnAtHit(const Template& effect, const RaycastHit& hit, float seconds);
 // The crosshair at `scale` on all axes, tinted `colour`.

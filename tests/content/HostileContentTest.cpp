@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,13 @@ TEST(HostileLevel, MistypedCoordinatesHugeCountsAndRoutesAreRejectedBeforeAnyHea
            j["track"]["props"].push_back({{"kind", "rock"}, {"distance", 10}, {"offset", 5}});
        },
        "track.props:", "has 200000 entries (at most 5000)"},
+      {"12 opponents",
+       [](json& j) {
+         j["opponents"] = json::array(
+             {{{"spawn", {{"distance", 1}, {"offset", 0}}}, {"lineOffset", 0}, {"firstWaypoint", 1}}});
+         while (j["opponents"].size() < 12) j["opponents"].push_back(j["opponents"][0]);
+       },
+       "opponents:", "has 12 entries (at most 8)"},
       {"a route zigzagging 80 km",
        [](json& j) {
          json points = json::array();
@@ -131,7 +139,7 @@ Overlap EveryPairOverlap(const Route& route, double clearance) {
 TEST(HostileLevel, OverlapGridFindsWhatAScanOfEveryPairFinds) {
   std::vector<ControlPoint> eight, spiral, apart;
   for (int i = 0; i < 24; ++i) {
-    const double t = i * 2 * M_PI / 24;
+    const double t = i * 2 * std::numbers::pi / 24;
     eight.push_back({300 * std::sin(t), 150 * std::sin(2 * t), 0});
     spiral.push_back({(100 + 6.0 * i) * std::cos(t * 1.5), (100 + 6.0 * i) * std::sin(t * 1.5), 0});
     apart.push_back({400 * std::cos(t), 400 * std::sin(t), 0});

@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 #   EXE        the trailfire executable
 #   ARGS       its arguments, separated by '|'; @WORK@ is a fresh folder for this test
 #   WORK       that folder (emptied first)
-#   STATUS     the expected exit status
+#   STATUS     the expected exit status, or several separated by '|' ("0|143")
 #   STDOUT     optional: a file whose text standard output must equal
 #   STDERR     optional: text that standard error must contain
 #   CREATES    optional: a file that the run must leave in WORK (its working folder)
@@ -17,7 +17,7 @@ execute_process(COMMAND "${EXE}" ${args} WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 
 set(problems "")
-if(NOT status STREQUAL STATUS)
+if(NOT status MATCHES "^(${STATUS})$")
   string(APPEND problems "exit status ${status}, expected ${STATUS}\n")
 endif()
 if(STDOUT)

@@ -34,38 +34,39 @@ struct CombatCase {
 // duels set up no weapons and rank nobody, so they end without a placing;
 // the armed lap races hand out the missile button alone.
 const CombatCase kCases[] = {
-    {36, Kit::Starter, Outcome::Won},         {37, Kit::Starter, Outcome::Won},
-    {38, Kit::Starter, Outcome::NoPlacing},   {39, Kit::Starter, Outcome::Won},
-    {40, Kit::Starter, Outcome::Placed},      {41, Kit::AutomaticGun, Outcome::Won},
-    {42, Kit::Starter, Outcome::Won},         {43, Kit::Starter, Outcome::Won},
-    {44, Kit::AutomaticGun, Outcome::Won},    {45, Kit::Starter, Outcome::Placed},
-    {46, Kit::Starter, Outcome::Destroyed},   {47, Kit::AutomaticGun, Outcome::Won},
-    {48, Kit::Starter, Outcome::Destroyed},   {49, Kit::AutomaticGun, Outcome::Placed},
-    {50, Kit::AutomaticGun, Outcome::Placed}, {51, Kit::AutomaticGun, Outcome::Won},
+    {36, Kit::AutomaticGun, Outcome::Won},  {37, Kit::Starter, Outcome::Won},
+    {38, Kit::Starter, Outcome::NoPlacing}, {39, Kit::Starter, Outcome::Won},
+    {40, Kit::Starter, Outcome::Placed},    {41, Kit::AutomaticGun, Outcome::Won},
+    {42, Kit::AutomaticGun, Outcome::Won},  {43, Kit::AutomaticGun, Outcome::Won},
+    {44, Kit::AutomaticGun, Outcome::Won},  {45, Kit::Starter, Outcome::Placed},
+    {46, Kit::Starter, Outcome::Destroyed}, {47, Kit::AutomaticGun, Outcome::Won},
+    {48, Kit::Starter, Outcome::Placed},    {49, Kit::AutomaticGun, Outcome::Placed},
+    {50, Kit::Starter, Outcome::Placed},    {51, Kit::AutomaticGun, Outcome::Won},
 };
+
+constexpr int kCash = 1000;
+
+// The stored choices of a combat level and the kit the truck carries.
+void StoreCombatChoice(int level, Kit kit) {
+  PlayerPrefs::SetString("Race", "combatlevel");
+  PlayerPrefs::SetInt("currentlevel", level);
+  PlayerPrefs::SetInt("autocontroller", 1);
+  PlayerPrefs::SetInt("cash", kCash);
+  PlayerPrefs::SetInt("Combatlevels", level - 35);  // this level is the frontier
+  if (kit == Kit::AutomaticGun) {
+    PlayerPrefs::SetInt("autogun", 1);
+    PlayerPrefs::SetInt("manualgun", 0);
+    PlayerPrefs::SetInt("autogunBullets", 300);
+  }
+}
 
 class EveryCombatLevel : public RaceScene, public ::testing::WithParamInterface<CombatCase> {
  protected:
-  void LoadCombat(const CombatCase& c) {
-    PlayerPrefs::SetString("Race", "combatlevel");
-    PlayerPrefs::SetInt("currentlevel", c.level);
-    PlayerPrefs::SetInt("autocontroller", 1);
-    PlayerPrefs::SetInt("cash", kCash);
-    PlayerPrefs::SetInt("Combatlevels", c.level - 35);  // this level is the frontier
-    if (c.kit == Kit::AutomaticGun) {
-      PlayerPrefs::SetInt("autogun", 1);
-      PlayerPrefs::SetInt("manualgun", 0);
-      PlayerPrefs::SetInt("autogunBullets", 300);
-    }
-    LoadStored();
-  }
   std::string Label(const char* name) const {
     GameObject* object = engine->Find(name);
     Text* text = object ? object->GetComponent<Text>() : nullptr;
     return text ? text->text() : "";
   }
-
-  static constexpr int kCash = 1000;
 };
 
 std::string NameOf(const ::testing::TestParamInfo<CombatCase>& info) {
@@ -77,7 +78,8 @@ std::string NameOf(const ::testing::TestParamInfo<CombatCase>& info) {
 // level paid and unlocked.
 TEST_P(EveryCombatLevel, IsPlayedToItsResult) {
   const CombatCase c = GetParam();
-  LoadCombat(c);
+  StoreCombatChoice(c.level, c.kit);
+  LoadStored();
   const int price = gm()->CurrentLevelData()->racePrice;
   const int opponents = gm()->CurrentLevelData()->TotalEnemies;
   RunFor(4.5f);
@@ -108,9 +110,7 @@ class CombatLevelRules : public RaceScene {};
 
 // A lap race ends at the next lap line once every computer truck is destroyed.
 TEST_F(CombatLevelRules, LapRaceIsWonByDestroyingEveryComputerTruck) {
-  PlayerPrefs::SetString("Race", "combatlevel");
-  PlayerPrefs::SetInt("currentlevel", 43);
-  PlayerPrefs::SetInt("autocontroller", 1);
+  StoreCombatChoice(43, Kit::AutomaticGun);
   LoadStored();
   const LevelData& level = *gm()->CurrentLevelData();
   const int fullRace = level.laps * static_cast<int>(level.playerposSystem.size());

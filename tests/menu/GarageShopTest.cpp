@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "WriteBlocker.h"
 #include "menu/MenuScreens.h"
 #include "menu/TyreShop.h"
 #include "menu/VehicleShop.h"
@@ -42,6 +43,21 @@ TEST_F(GarageShop, BuyingAVehicleTakesItsPriceOrNothing) {
     EXPECT_EQ(shop.racemodeReward, !c.bought);
     EXPECT_EQ(Object("raceplayBtn").activeSelf(), c.bought);
   }
+}
+
+TEST_F(GarageShop, NothingIsBoughtWhileProgressCannotBeSaved) {
+  PlayerPrefs::SetString("firsttimegamePlay", "poi");
+  PlayerPrefs::SetInt("cash", 10000);
+  Start();
+  WriteBlocker blocker(prefsFile());
+  PlayerPrefs::SetInt("cashProbe", 1);  // the failed write that tells the store
+  ASSERT_NE(PlayerPrefs::SaveProblem(), "");
+  VehicleShop& shop = *menu().vehicles;
+  shop.SelectNextCar();
+  shop.RaceBuybtnClick();
+  EXPECT_EQ(PlayerPrefs::GetInt("cash"), 10000);
+  EXPECT_NE(PlayerPrefs::GetString("car1"), "unlock");
+  EXPECT_FALSE(Object("raceplayBtn").activeSelf());
 }
 
 TEST_F(GarageShop, BuyingTheLastLockedVehicleMarksTheLineUpOwned) {

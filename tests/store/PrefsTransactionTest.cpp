@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "PrefsFolder.h"
+#include "WriteBlocker.h"
 #include "platform/store/PrefsTransaction.h"
 #include "platform/store/SaveFileLock.h"
 
@@ -26,26 +27,6 @@ using namespace std::chrono_literals;
     PlayerPrefs::SetInt("trucks", i);
   }
 }
-
-// Another connection holding the write lock, as a stuck writer or a full
-// disk would leave every commit of ours failing.
-class WriteBlocker {
- public:
-  explicit WriteBlocker(const std::filesystem::path& path) {
-    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-  }
-  ~WriteBlocker() { Release(); }
-  void Release() {
-    if (!db_) return;
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 using PrefsGroups = PrefsFolder;
 

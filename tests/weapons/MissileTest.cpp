@@ -51,5 +51,19 @@ TEST_F(MissileTest, PlainMissileDamageDependsOnTheLevel) {
   }
 }
 
+// Before the level start loads the counts, a launch fires nothing and keeps the stored missiles.
+TEST_F(MissileTest, ALaunchBeforeTheCountIsLoadedKeepsTheStoredMissiles) {
+  PlayerPrefs::SetInt("missiles", 10);
+  PlayerPrefs::SetInt("Guidedmissiles", 6);
+  PlayerManager* player = Player();
+  Frames(1);
+  player->launcher->missileTemplate = Missile;
+  player->launcher->missilelaunch();
+  player->launcher->GuidedMissieLaunch();
+  EXPECT_EQ(player->launcher->missile_instance.get(), nullptr);
+  EXPECT_EQ(PlayerPrefs::GetInt("missiles"), 10);
+  EXPECT_EQ(PlayerPrefs::GetInt("Guidedmissiles"), 6);
+}
+
 }  // namespace
 }  // namespace tf::test

@@ -1,9 +1,9 @@
-// Plays every race and combat level one after another in one process, as a
-// long session would, with the autopilot on the player's truck, and reports
+// Plays every race and combat level and then every stunt course one after
+// another in one process, as a long session would, with the autopilot on the player's truck, and reports
 // each level's result, its game time and the process's resident memory. A
 // level that reaches no result within the time limit is reported as stuck.
 //
-//   level_soak [--limit SECONDS] [--first N] [--last N]
+//   level_soak [--limit SECONDS] [--first N] [--last N] [--truck N] [--no-stunt]
 //
 // Exit status 1 when a level got stuck.
 #include <unistd.h>
@@ -27,6 +27,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/AutopilotCommand.h"
 #include "scenes/Scenes.h"
+#include "scenes/SharedContent.h"
 
 namespace tf {
 namespace {
@@ -44,15 +45,24 @@ long ResidentKB() {
 struct Options {
   float limit = 900;
   int first = 0, last = kLevelCount - 1;
+  int truck = 0;
+  bool stunt = true;
 };
 
 Options Parse(int argc, char** argv) {
   Options o;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
+    if (name == "--no-stunt") {
+      o.stunt = false;
+      continue;
+    }
+    if (i + 1 >= argc) break;
     if (name == "--limit") o.limit = std::strtof(argv[i + 1], nullptr);
     if (name == "--first") o.first = std::atoi(argv[i + 1]);
     if (name == "--last") o.last = std::atoi(argv[i + 1]);
+    if (name == "--truck") o.truck = std::atoi(argv[i + 1]);
+    ++i;
   }
   return o;
 }
@@ -75,15 +85,26 @@ class Soak {
   }
 
   // Returns false when the level got stuck.
-  bool Play(int level, float limit) {
+  bool Play(int level, int truck, float limit) {
     PlayerPrefs::SetString("Race", "racelevel");
+    return PlayScene(kDeathRaceScene, "level", level, truck, limit);
+  }
+
+  bool PlayStunt(int course, int truck, float limit) {
+    PlayerPrefs::SetString("Race", "stuntlevel");
+    return PlayScene(kStuntScene, "stunt course", course, truck, limit);
+  }
+
+ private:
+  bool PlayScene(std::string_view scene, const char* what, int level, int truck, float limit) {
     PlayerPrefs::SetInt("currentlevel", level);
-    PlayerPrefs::SetInt("selectedRaceCar", 0);
+    PlayerPrefs::SetInt("selectedRaceCar", truck);
     PlayerPrefs::SetInt("autocontroller", 1);
-    engine_->LoadSceneNow(SceneManager::IndexOf(kDeathRaceScene));
+    engine_->LoadSceneNow(SceneManager::IndexOf(scene));
     const float start = Time::time();
+    what_ = what;
     Run(kCountdown);
-    if (SceneManager::activeSceneName() != kDeathRaceScene || !FindObjectOfType<GManger>()) {
+    if (SceneManager::activeSceneName() != scene) {
       Report(level, "back to the menu (see the log)", start);
       return true;
     }
@@ -102,26 +123,26 @@ class Soak {
     return true;
   }
 
- private:
   void Run(float seconds) {
     for (int frames = static_cast<int>(seconds / kFrame + 0.5f); frames > 0; --frames) engine_->RunFrame(kFrame);
   }
 
   static std::string RaceState() {
     const GManger* gm = FindObjectOfType<GManger>();
-    if (!gm || !gm->currentvehicle) return "no player truck";
+    if (!gm || !gm->currentvehicle) return "the player truck is not tracked here";
     const glm::vec3 p = gm->currentvehicle->transform().position();
     char text[160];
     std::snprintf(text, sizeof text, "player truck at (%.0f, %.0f, %.0f)", p.x, p.y, p.z);
     return text;
   }
 
-  static void Report(int level, const std::string& result, float start) {
-    std::printf("level %2d: %-60s %6.0f s game time, RSS %6ld KB\n", level, result.c_str(), Time::time() - start,
+  void Report(int level, const std::string& result, float start) const {
+    std::printf("%s %2d: %-60s %6.0f s game time, RSS %6ld KB\n", what_, level, result.c_str(), Time::time() - start,
                 ResidentKB());
     std::fflush(stdout);
   }
 
+  const char* what_ = "level";
   std::filesystem::path prefs_;
   std::unique_ptr<Engine> engine_;
 };
@@ -134,7 +155,12 @@ int main(int argc, char** argv) {
   tf::Device::Reset();
   tf::Soak soak;
   int stuck = 0;
-  for (int level = options.first; level <= options.last; ++level) stuck += soak.Play(level, options.limit) ? 0 : 1;
-  std::printf("%d of %d levels stuck\n", stuck, options.last - options.first + 1);
+  int played = 0;
+  for (int level = options.first; level <= options.last; ++level, ++played)
+    stuck += soak.Play(level, options.truck, options.limit) ? 0 : 1;
+  for (int course = 0; options.stunt && course < static_cast<int>(tf::GameContent().stuntLevels().size());
+       ++course, ++played)
+    stuck += soak.PlayStunt(course, options.truck, options.limit) ? 0 : 1;
+  std::printf("%d of %d levels stuck\n", stuck, played);
   return stuck ? 1 : 0;
 }
