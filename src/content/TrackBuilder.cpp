@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/LevelKind.h"
+#include "content/RoadGuidance.h"
 #include "content/Route.h"
 #include "content/TerrainShaper.h"
 #include "content/TrackLayers.h"
@@ -19,6 +20,8 @@
 
 namespace tf {
 namespace {
+
+constexpr float kEdgeWallHeight = 40;  // m above the highest ground (and as far below the lowest)
 
 constexpr float kVolumeHeight = 5;    // m, tall enough for a truck in the air over a bump
 constexpr float kVolumeDepth = 2;     // m along the road
@@ -68,6 +71,7 @@ class Assembly {
     if (obstacles_) return BuildStuntCourse();
     track_layers::ConfigureTrackLayers();
     BuildGround();
+    BuildMapEdge();
     BuildRoad();
     BuildTrackVolumes();
     BuildMarkers();
@@ -77,6 +81,7 @@ class Assembly {
     BuildBreakables();
     BuildFencesAndRamps();
     TrackLooks::Dress(built_, location_, track_);
+    BuildGuidance();
     return built_;
   }
 
@@ -162,6 +167,29 @@ class Assembly {
     built_.looks.push_back(look);
   }
 
+  // Unseen walls round the terrain: nothing drives off into the void.
+  void BuildMapEdge() {
+    const TerrainGrid& grid = built_.ground;
+    if (grid.heights.empty()) return;
+    const float width = static_cast<float>((grid.columns - 1) * grid.cell),
+                depth = static_cast<float>((grid.rows - 1) * grid.cell);
+    const glm::vec3 corner{static_cast<float>(grid.origin.x), 0, static_cast<float>(grid.origin.y)};
+    const auto [low, high] = std::minmax_element(grid.heights.begin(), grid.heights.end());
+    const float bottom = *low - kEdgeWallHeight, height = *high + kEdgeWallHeight - bottom, thick = 2;
+    Transform* group = Group("MapEdge");
+    const struct {
+      glm::vec3 centre, size;
+    } walls[] = {{{-thick / 2, 0, depth / 2}, {thick, 0, depth + 2 * thick}},
+                 {{width + thick / 2, 0, depth / 2}, {thick, 0, depth + 2 * thick}},
+                 {{width / 2, 0, -thick / 2}, {width, 0, thick}},
+                 {{width / 2, 0, depth + thick / 2}, {width, 0, thick}}};
+    for (const auto& wall : walls) {
+      GameObject* o = GameObject::Create("EdgeWall", group);
+      o->transform().SetPosition(corner + wall.centre + glm::vec3(0, bottom + height / 2, 0));
+      o->AddComponent<BoxCollider>()->SetSize({wall.size.x, height, wall.size.z});
+    }
+  }
+
   std::string GroundSurface() const {
     if (!location_) return "grass";
     if (location_->id == "snow") return "snow";
@@ -226,6 +254,22 @@ class Assembly {
     for (size_t i = 0; i < level_.opponents.size(); ++i)
       built_.enemyMarkers.push_back(
           MarkerSet(static_cast<int>(i) + 1, &GameObject::Create("Enemy" + std::to_string(i), group)->transform()));
+  }
+
+  void BuildGuidance() {
+    constexpr double kStep = 2;
+    std::vector<glm::vec3> path;
+    for (double d = 0; d < route_.length(); d += kStep) path.push_back(ToVec(route_.PlaceAt({d, 0})));
+    // Far enough ahead that the start camera sees it whole and the chase camera passes under it late.
+    const double start = track_.closed ? 0 : level_.playerSpawn.distance + 40;
+    const double finish = track_.closed ? -1 : track_.finishDistance;
+    std::vector<double> gates;
+    const size_t checkpoints = std::min(track_.checkpointDistances.size(),
+                                        static_cast<size_t>(std::max(0, level_.checkpoints)));
+    // The last checkpoint of a checkpoint race is its finish, under the finish gantry.
+    for (size_t i = 0; i < checkpoints; ++i)
+      if (std::fabs(track_.checkpointDistances[i] - finish) > 1) gates.push_back(track_.checkpointDistances[i]);
+    RoadGuidance::Build(path, kStep, track_, location_, gates, start, finish, built_.root->transform());
   }
 
   void BuildResetPoints() {

@@ -162,6 +162,7 @@ void GManger::StartOpponent(GameObject& truck, const LevelData& level, int i) {
   const auto at = static_cast<size_t>(i);
   if (auto* driver = truck.GetComponent<AIDriver>())
     driver->SetRoute(level.waypointscontainers[at], level.currentwaypoint[at]);
+  KeepInWorld(truck, level.Player_ResetSpawnPoint, !CombatChosen());
   truck.SetActive(true);
   Totalenemy.emplace_back(&truck);
 }
@@ -178,6 +179,8 @@ GameObject* GManger::PlacePlayer(const Template& truckTemplate) {
 
 void GManger::StartPlayer(GameObject& player, const LevelData& level) {
   PlaceAt(player, *level.playerspawnPoint);
+  // Combat trucks may park to fight; only falls, rolls and leaving the road put them back.
+  KeepInWorld(player, level.Player_ResetSpawnPoint, !CombatChosen());
   if (Rcam) Rcam->SetTarget(&player.transform());
 }
 
@@ -516,6 +519,8 @@ void GManger::CheckRaceCashPrice(int lvl, int skill) {
 }
 
 void GManger::CheckCash() {
+  SetLabel(cashBefore, std::to_string(PlayerPrefs::GetInt("cash")) + "  \u2192");
+  Show(cashBefore, true);
   PlayerPrefs::AddInt("cash", totalmoney);
   SetLabel(cash, std::to_string(PlayerPrefs::GetInt("cash")));
   Show(cash, true);
@@ -543,7 +548,8 @@ void GManger::ActiveFinishBtn() {
 void GManger::missionLose() { Invoke(&GManger::missionFailed, 4.0f); }
 
 void GManger::missionFailed() {
-  if (lapTime_manager) lapTime_manager->checktimer = false;
+  // The clocks stop with the level: a lost race has no time to show.
+  if (lapTime_manager) lapTime_manager->checktimer = lapTime_manager->activeTimer = false;
   Show(canvas, false);
   Show(raceFinishscreen, true);
   Show(finishRewards, false);

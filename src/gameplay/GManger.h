@@ -126,6 +126,7 @@ class GManger final : public Component, public TrackingLevelManager, public Comb
   Ref<Text> playerPositionTxt, playernamefinal;
   std::vector<Ref<Text>> MinuteBox;  // entry 0 shows the final time
   Ref<Text> cash;
+  Ref<Text> cashBefore;                          // the balance before this result, beside `cash`
   Ref<GameObject> splashScreen;                  // the loading picture
   Ref<GameObject> finishRewards, FinishButtons;  // each carries an Image
   Ref<GameObject> unlock_2Racecar;

@@ -17,6 +17,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
+#include "vehicles/TruckRecovery.h"
 
 namespace tf::level_manager {
 
@@ -64,6 +65,13 @@ inline VehicleController* ControllerOf(const Ref<GameObject>& truck) {
 
 inline void SetCanControl(const Ref<GameObject>& truck, bool can) {
   if (VehicleController* controller = ControllerOf(truck)) controller->canControl = can;
+}
+
+// The truck is put back on the road whenever it leaves the playable world.
+inline void KeepInWorld(GameObject& truck, Transform* resetPoints, bool idleCounts) {
+  auto* recovery = truck.AddComponent<TruckRecovery>();
+  recovery->resetPoints = resetPoints;
+  recovery->idleCounts = idleCounts;
 }
 
 inline void ClearDecal(const std::shared_ptr<Material>& tyre) {

@@ -179,7 +179,8 @@ void BuildLevelGrid(GameObject& panel, float top, const LevelList& list, MainMen
 
 GameObject* BuildLevelScreen(const std::string& name, const char* titleId, GameObject& canvas, MenuScreens& screens) {
   GameObject* screen = CreateScreen(name, canvas);
-  CreatePanel("backdrop", *screen, {kTop, {0, 118}, {1120, 586}}, kPanel);
+  // Ends 628 units down: the height of a 21:9 screen.
+  CreatePanel("backdrop", *screen, {kTop, {0, 112}, {1120, 516}}, kPanel);
   AddTitle(*screen, titleId);
   AddBackButton(*screen, screens);
   return screen;
@@ -217,7 +218,7 @@ void BuildRaceScreen(GameObject& canvas, MainMenuManager& menu, UnlockWithReward
   for (int p = 0; p < 3; ++p) {
     GameObject* panel = CreateScreen("racemodes" + std::to_string(p), *screen);
     menu.racemodes.push_back(panel);
-    BuildLevelGrid(*panel, 270, lists[p], menu, reward, screens);
+    BuildLevelGrid(*panel, 266, lists[p], menu, reward, screens);
   }
   menu.ShowRacePanel(0, 0);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/GManger.h"
+#include "gameplay/RaceReadouts.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -25,7 +26,7 @@ namespace {
 using namespace race_colours;
 
 constexpr glm::vec2 kTopLeft{0, 0}, kTop{0.5f, 0}, kTopRight{1, 0}, kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kBottomLeft{0, 1}, kBottomRight{1, 1};
+constexpr glm::vec2 kBottomLeft{0, 1}, kBottom{0.5f, 1}, kBottomRight{1, 1};
 
 GameObject* Hidden(GameObject* object) {
   object->SetActive(false);
@@ -105,23 +106,53 @@ void BuildClocks(GameObject& hud, LapTimeManager& timer) {
 }
 
 void BuildNitro(GameObject& hud, GManger& gm) {
-  GameObject* panel = Hidden(CreateRect("Nospnl", hud, {kBottomRight, {-24, -250}, {170, 190}}));
+  // Short enough to stay clear of the reset button on the widest screens (628 units high at 21:9).
+  GameObject* panel = Hidden(CreateRect("Nospnl", hud, {kBottomRight, {-24, -246}, {170, 150}}));
   gm.Nospnl = panel;
-  Button* nitro = CreateIconButton("Nos", *panel, {kTop, {0, 30}, {120, 120}}, Icon::Nitro, kNitro);
+  Button* nitro = CreateIconButton("Nos", *panel, {kTop, {0, 32}, {96, 96}}, Icon::Nitro, kNitro);
   nitro->onClick.AddListener([&gm] { gm.Onnitro(); });
   KeyShortcut::Bind(*nitro, {Key::LeftShift, Key::RightShift, Key::N}, {GamepadButton::A});
   gm.Nos = nitro;
   // On a dark pill: blue letters alone vanish against snow and sky.
-  Text* ready = PillLabel("Nostexttag", *panel, {kTop, {0, -6}, {140, 34}}, "", 22);
+  Text* ready = PillLabel("Nostexttag", *panel, {kTop, {0, 0}, {140, 28}}, "", 20);
   ready->color = kNitroText;
   Localization::Attach(*ready, "race_nitro");
   gm.Nostexttag = &ready->gameObject();
-  Slider* gauge = CreateSlider("carNos", *panel, {kTop, {0, 162}, {150, 22}}, kNitro, false);
+  Slider* gauge = CreateSlider("carNos", *panel, {kTop, {0, 134}, {150, 16}}, kNitro, false);
   gauge->minValue = 0;
   gauge->maxValue = 3;
   gauge->interactable = false;
   gauge->SetValueWithoutNotify(3);
   gm.carNos = gauge;
+}
+
+// Bottom centre, between the steering and the pedals: speed over the route bar and the distance to go.
+void BuildReadouts(GameObject& hud, GManger& gm) {
+  Image* panel = CreatePanel("RaceReadout", hud, {kBottom, {0, -16}, {320, 108}}, kHudPanel);
+  GameObject& ui = panel->gameObject();
+  auto* readouts = ui.AddComponent<RaceReadouts>();
+  readouts->gm = &gm;
+  Text* speed = CreateCaption("speedValue", ui, {kTop, {-34, 2}, {130, 50}}, "0", 44);
+  speed->horizontalAlign = HorizontalAlign::Right;
+  readouts->speedValue = speed;
+  CreateLocalizedCaption("SpeedUnit", ui, {kTop, {84, 14}, {80, 32}}, "race_kmh", 22, menu_colours::kMutedText)
+      ->horizontalAlign = HorizontalAlign::Left;
+  Image* bar = CreatePanel("RouteBar", ui, {kTop, {0, 60}, {280, 8}}, {1, 1, 1, 0.35f});
+  bar->raycastTarget = false;
+  readouts->bar = bar->GetComponent<RectTransform>();
+  auto marker = [&](const std::string& name, float size, glm::vec4 colour) {
+    Image* dot = CreateIcon(name, bar->gameObject(), {{0, 0.5f}, {0, 0}, {size, size}}, Icon::Circle, colour);
+    dot->GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+    dot->raycastTarget = false;
+    return dot;
+  };
+  constexpr int kMarkers = 8;  // more computer trucks than any level races
+  for (int i = 0; i < kMarkers; ++i)
+    readouts->truckMarkers.emplace_back(
+        Hidden(&marker("truckMarker" + std::to_string(i), 14, {0.92f, 0.92f, 0.95f, 1})->gameObject())
+            ->GetComponent<Image>());
+  readouts->playerMarker = marker("playerMarker", 20, kGold);
+  readouts->toGo = CreateCaption("toGo", ui, {kTop, {0, 74}, {300, 30}}, "", 22);
 }
 
 void BuildCornerButtons(GameObject& hud, GManger& gm) {
@@ -138,7 +169,7 @@ void BuildNotices(GameObject& hud, GManger& gm) {
   Image* finalLap = CreatePanel("Finallapcheck", hud, {kTop, {0, 160}, {320, 64}}, menu_colours::kAccent);
   CreateLocalizedCaption("FinalLapText", finalLap->gameObject(), {kCentre, {0, 0}, {300, 56}}, "race_final_lap", 36);
   gm.Finallapcheck = Hidden(&finalLap->gameObject());
-  gm.alertmsg = CreateCaption("alertmsg", hud, {kTop, {0, 236}, {640, 44}}, "", 30, kGold);
+  gm.alertmsg = CreateCaption("alertmsg", hud, {kTop, {0, 250}, {560, 44}}, "", 30, kGold);
   // The effects a nitro boost shows on screen: streaks at the edges and a blue glow.
   Image* speed = CreateLayer("SpeedEffect", hud, {1, 1, 1, 0.06f});
   speed->raycastTarget = false;
@@ -179,6 +210,7 @@ void BuildRaceHud(GameObject& screen, GManger& gm, LapTimeManager& timer) {
   BuildProgressPanels(*hud, gm, timer);
   BuildClocks(*hud, timer);
   BuildNitro(*hud, gm);
+  BuildReadouts(*hud, gm);
   BuildCornerButtons(*hud, gm);
   BuildNotices(*hud, gm);
   BuildCombatHud(*hud, gm);

@@ -2,9 +2,11 @@
 
 #include "content/ContentLibrary.h"
 #include "content/LocationAtmosphere.h"
+#include "content/Route.h"
 #include "content/TrackBuilder.h"
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
+#include "gameplay/RaceReadouts.h"
 #include "platform/render/Light.h"
 #include "platform/render/RainEffect.h"
 #include "platform/store/PlayerPrefs.h"
@@ -53,6 +55,29 @@ void DeathRaceLevelLoader::Start() {
   for (const BuiltTrack::Breakable& mine : track.mines) MakeBreakable(mine);
   for (const BuiltTrack::Breakable& prop : track.breakableProps) MakeBreakable(prop);
   if (location) DressFor(*location);
+  GiveRoute(*level, object.GetComponent<LevelData>()->laps);
+}
+
+void DeathRaceLevelLoader::GiveRoute(const LevelContent& level, int laps) {
+  if (!readouts) return;
+  const Route route(level.track.points, level.track.closed);
+  if (route.empty()) return;
+  constexpr double kStep = 10;  // m between the line's points
+  RouteLine& line = readouts->route;
+  line.closed = route.closed();
+  line.points.clear();
+  for (double d = 0; d < route.length(); d += kStep) {
+    const glm::dvec3 p = route.PointAt(d);
+    line.points.emplace_back(p.x, p.y, p.z);
+  }
+  if (!line.closed) {
+    const glm::dvec3 end = route.PointAt(route.length());
+    line.points.emplace_back(end.x, end.y, end.z);
+  }
+  // The line's flat metres run a little short of the route's; the goal is scaled with them.
+  const float scale = line.length() / static_cast<float>(route.length());
+  readouts->goal = line.closed ? static_cast<float>(std::max(laps, 1)) * line.length()
+                               : static_cast<float>(level.track.finishDistance) * scale;
 }
 
 void DeathRaceLevelLoader::DressFor(const Location& location) {

@@ -3,8 +3,9 @@
 // "currentlevel" is read at that moment, so choices stored after the scene
 // was built (automation, tests) still pick the level. The track fills the
 // level's record (spawns, routes, markers, reset points, start camera,
-// pick-up groups) and its mines and props become breakable. The other level
-// objects keep no track.
+// pick-up groups) and its mines and props become breakable; the HUD's route
+// readouts get the route and where the race ends. The other level objects
+// keep no track.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -16,6 +17,8 @@ namespace tf {
 class ContentLibrary;
 class GManger;
 class Light;
+class RaceReadouts;
+struct LevelContent;
 struct Location;
 
 class DeathRaceLevelLoader final : public Component {
@@ -24,11 +27,13 @@ class DeathRaceLevelLoader final : public Component {
   GManger* gm = nullptr;  // its Levels are the level objects
   Ref<Light> sun;
   Ref<GameObject> rain;
+  Ref<RaceReadouts> readouts;
 
   void Start() override;
 
  private:
   void DressFor(const Location& location);
+  void GiveRoute(const LevelContent& level, int laps);
 };
 
 }  // namespace tf

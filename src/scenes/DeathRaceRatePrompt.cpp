@@ -4,7 +4,11 @@
 
 namespace tf {
 
-void DeathRaceRatePrompt::OnEnable() {
+void DeathRaceRatePrompt::OnEnable() { Invoke(&DeathRaceRatePrompt::Ask, delay); }
+
+void DeathRaceRatePrompt::OnDisable() { CancelInvoke(&DeathRaceRatePrompt::Ask); }
+
+void DeathRaceRatePrompt::Ask() {
   if (gm) gm->RateUs();
 }
 

@@ -5,6 +5,7 @@
 #include "content/ContentLibrary.h"
 #include "content/TrackLayers.h"
 #include "gameplay/GManger.h"
+#include "gameplay/RaceReadouts.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
@@ -97,7 +98,7 @@ void BuildTemplates(const ContentLibrary& content, GManger& gm) {
   gm.EnemiesList = std::move(trucks.EnemiesList);
 }
 
-void BuildScreen(GameObject& root, GManger& gm, LapTimeManager& timer, AudioManager& audio) {
+GameObject& BuildScreen(GameObject& root, GManger& gm, LapTimeManager& timer, AudioManager& audio) {
   GameObject* screen = GameObject::Create("RaceCanvas", &root.transform());
   screen->AddComponent<Canvas>();
   gm.canvas = BuildDrivingControls(*screen);
@@ -105,6 +106,7 @@ void BuildScreen(GameObject& root, GManger& gm, LapTimeManager& timer, AudioMana
   BuildRaceHud(*screen, gm, timer);
   BuildRaceScreens(*screen, gm, audio, std::string(kDeathRaceScene));
   gm.splashScreen = BuildLoadingPicture(root);
+  return *screen;
 }
 
 }  // namespace
@@ -133,7 +135,7 @@ void BuildDeathRaceScene() {
   BuildCameras(*root, *gm);
   AudioManager& audio = BuildAudio(*root, *gm);
   BuildTemplates(content, *gm);
-  BuildScreen(*root, *gm, *timer, audio);
+  loader->readouts = BuildScreen(*root, *gm, *timer, audio).GetComponentInChildren<RaceReadouts>(true);
 }
 
 }  // namespace tf

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gameplay/GManger.h"
+#include "gameplay/RaceStandings.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Localization.h"
 #include "scenes/DeathRaceRatePrompt.h"
 #include "scenes/DeathRaceWidgets.h"
 
@@ -118,17 +120,51 @@ void BuildPauseMenu(GameObject& screen, GManger& gm, AudioManager& audio, const 
   gm.ChangeSprite(0);
 }
 
+// Place, driver and time of every finisher, left of the rewards.
+void BuildStandings(GameObject& panel, GManger& gm) {
+  GameObject* table = CreateRect("Standings", panel, {kTop, {-350, 130}, {300, 330}});
+  auto* standings = table->AddComponent<RaceStandings>();
+  standings->gm = &gm;
+  auto column = [&](const std::string& name, float x, float width, float y, const std::string& text, float size,
+                    glm::vec4 colour, HorizontalAlign align) {
+    Text* label = CreateCaption(name, *table, {{0, 0}, {x, y}, {width, 34}}, text, size, colour);
+    label->horizontalAlign = align;
+    return label;
+  };
+  CreateLocalizedCaption("StandingsTitle", *table, {kTop, {0, 0}, {300, 36}}, "race_standings", 26,
+                         menu_colours::kAccent);
+  Localization::Attach(*column("StandingsNameCaption", 44, 160, 40, "", 18, menu_colours::kMutedText,
+                               HorizontalAlign::Left),
+                       "race_driver");
+  Localization::Attach(*column("StandingsTimeCaption", 204, 96, 40, "", 18, menu_colours::kMutedText,
+                               HorizontalAlign::Right),
+                       "race_time");
+  constexpr int kRows = 6;  // the most trucks a level races
+  for (int i = 0; i < kRows; ++i) {
+    const float y = 72 + 42.0f * static_cast<float>(i);
+    const std::string n = std::to_string(i);
+    standings->rows.push_back(
+        {column("StandingsPlace" + n, 0, 36, y, "", 26, menu_colours::kText, HorizontalAlign::Right),
+         column("StandingsName" + n, 44, 160, y, "", 26, menu_colours::kText, HorizontalAlign::Left),
+         column("StandingsTime" + n, 204, 96, y, "", 26, menu_colours::kText, HorizontalAlign::Right)});
+  }
+}
+
 void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& sceneName) {
   Image* layer = CreateLayer("raceFinishscreen", screen, {0, 0, 0, 0.8f});
   gm.raceFinishscreen = Hidden(&layer->gameObject());
-  GameObject& panel = CreatePanel("ResultPanel", layer->gameObject(), {kCentre, {0, 0}, {860, 620}},
+  // 1040 wide fits a 4:3 screen (1108 units), 600 high a 21:9 one (628).
+  GameObject& panel = CreatePanel("ResultPanel", layer->gameObject(), {kCentre, {0, 0}, {1040, 600}},
                                   menu_colours::kPanel)
                           ->gameObject();
-  gm.playerPositionTxt = CreateCaption("playerPositionTxt", panel, {kTop, {-300, 24}, {200, 90}}, "", 72, kGold);
+  gm.playerPositionTxt = CreateCaption("playerPositionTxt", panel, {kTop, {-330, 24}, {200, 90}}, "", 72, kGold);
   gm.playernamefinal = CreateCaption("playernamefinal", panel, {kTop, {0, 36}, {340, 60}}, "", 40);
-  gm.MinuteBox.emplace_back(CreateCaption("MinuteBox0", panel, {kTop, {300, 36}, {200, 60}}, "", 40));
+  CreateLocalizedCaption("FinalTimeCaption", panel, {kTop, {330, 14}, {200, 28}}, "race_time", 20,
+                         menu_colours::kMutedText);
+  gm.MinuteBox.emplace_back(CreateCaption("MinuteBox0", panel, {kTop, {330, 42}, {200, 60}}, "", 40));
   gm.missionEndDetails = CreateCaption("missionEndDetails", panel, {kTop, {0, 92}, {600, 40}}, "", 30,
                                        menu_colours::kMutedText);
+  BuildStandings(panel, gm);
 
   auto sprited = [](GameObject& object, const Sprite& sprite) {
     auto* image = object.AddComponent<Image>();
@@ -136,14 +172,14 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
     image->type = Image::Type::Sliced;
     return image;
   };
-  GameObject* rewards = CreateRect("finishRewards", panel, {kTop, {0, 130}, {780, 330}});
+  GameObject* rewards = CreateRect("finishRewards", panel, {kTop, {160, 130}, {660, 330}});
   sprited(*rewards, gm.completeSprite);
   gm.finishRewards = rewards;
   BuildRewardRow(*rewards, 40, "race_level_price", "racePriceValue", gm.racePriceValue, menu_colours::kText);
   BuildRewardRow(*rewards, 110, "race_skill_bonus", "skillPriceValue", gm.skillPriceValue, menu_colours::kText);
   BuildRewardRow(*rewards, 200, "race_total", "totallevelmoney", gm.totallevelmoney, kGold);
 
-  GameObject* buttons = Hidden(CreateRect("FinishButtons", panel, {kTop, {0, 130}, {780, 330}}));
+  GameObject* buttons = Hidden(CreateRect("FinishButtons", panel, {kTop, {160, 130}, {660, 330}}));
   sprited(*buttons, gm.completeSprite);
   gm.FinishButtons = buttons;
   buttons->AddComponent<DeathRaceRatePrompt>()->gm = &gm;
@@ -151,20 +187,25 @@ void BuildResultScreen(GameObject& screen, GManger& gm, const std::string& scene
   next->onClick.AddListener([&gm] { gm.NextLevel(); });
   KeyShortcut::Bind(*next, {Key::Return}, {GamepadButton::A});
   gm.nextRacebutton = next;
-  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-250, 170}, {220, 84}}, "race_restart",
+  Button* restart = CreateTextButton("LoadLevel", *buttons, {kTop, {-212, 170}, {200, 84}}, "race_restart",
                                      menu_colours::kLocked);
   restart->onClick.AddListener([&gm, sceneName] { gm.LoadLevel(sceneName); });
-  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {220, 84}}, "race_menu",
+  Button* menu = CreateTextButton("MainMenu", *buttons, {kTop, {0, 170}, {200, 84}}, "race_menu",
                                   menu_colours::kLocked);
   menu->onClick.AddListener([&gm] { gm.MainMenu(kMenuScene); });
   KeyShortcut::BindBack(*menu);
-  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {250, 170}, {220, 84}}, "race_free_coins",
+  Button* coins = CreateTextButton("RewardCoins", *buttons, {kTop, {212, 170}, {200, 84}}, "race_free_coins",
                                    menu_colours::kAdButton, 28);
   coins->onClick.AddListener([&gm] { gm.RewardCoins(500); });
 
-  CreateLocalizedCaption("CashCaption", panel, {kBottom, {-120, -30}, {200, 56}}, "race_cash", 34,
+  CreateLocalizedCaption("CashCaption", panel, {kBottom, {-230, -30}, {200, 56}}, "race_cash", 34,
                          menu_colours::kMutedText);
-  Text* cash = CreateCaption("cash", panel, {kBottom, {90, -30}, {240, 56}}, "", 42, kGold);
+  Text* before = CreateCaption("cashBefore", panel, {kBottom, {-20, -30}, {200, 56}}, "", 34, menu_colours::kMutedText);
+  before->horizontalAlign = HorizontalAlign::Right;
+  gm.cashBefore = before;
+  before->gameObject().SetActive(false);
+  Text* cash = CreateCaption("cash", panel, {kBottom, {190, -30}, {200, 56}}, "", 42, kGold);
+  cash->horizontalAlign = HorizontalAlign::Left;
   gm.cash = cash;
   cash->gameObject().SetActive(false);
 

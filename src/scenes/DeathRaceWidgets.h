@@ -19,7 +19,7 @@ class Slider;
 class Toggle;
 
 namespace race_colours {
-inline constexpr glm::vec4 kHudPanel{0.05f, 0.06f, 0.09f, 0.72f};
+inline constexpr glm::vec4 kHudPanel{0.05f, 0.06f, 0.09f, 0.8f};  // captions stay readable over a white sky
 inline constexpr glm::vec4 kGas{0.20f, 0.70f, 0.30f, 0.85f};
 inline constexpr glm::vec4 kBrake{0.80f, 0.22f, 0.18f, 0.85f};
 inline constexpr glm::vec4 kSteer{0.12f, 0.14f, 0.18f, 0.70f};

@@ -102,6 +102,10 @@ TextMesh* FloatingLabel(GameObject* truck, const char* name, float height, std::
   mesh->SetText(std::move(text));
   mesh->fontSize = 26;
   mesh->outlineWidth = 2;
+  // Trucks side by side would pile their labels into one unreadable clump.
+  mesh->keepApart = true;
+  mesh->fadeFrom = 60;
+  mesh->fadeTo = 100;
   label->SetActive(false);  // shown by the ranking / the level manager
   return mesh;
 }

@@ -154,6 +154,32 @@ TEST_F(Drawing, FloatingLabelSitsAboveItsPointAndHidesBehindTheCamera) {
   EXPECT_FALSE(label->visible());
 }
 
+// Tied trucks side by side once drew "3rd3rd": labels that keep apart stack, nearest lowest.
+TEST_F(Drawing, LabelsThatKeepApartStackAndFarOnesFade) {
+  GameObject::Create("Main Camera")->AddComponent<Camera>();
+  std::vector<TextMesh*> labels;
+  for (float x : {0.0f, 0.3f, 0.6f}) {
+    GameObject* truck = GameObject::Create("enemy");
+    truck->transform().SetPosition({x, 0, 10 + x});
+    labels.push_back(truck->AddComponent<TextMesh>("3rd"));
+    labels.back()->keepApart = true;
+  }
+  Frame();
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      const UiRect a = labels[i]->rect(), b = labels[j]->rect();
+      EXPECT_TRUE(a.max.y <= b.min.y + 0.01f || b.max.y <= a.min.y + 0.01f) << i << " and " << j << " overlap";
+    }
+  EXPECT_GT(labels[0]->rect().min.y, labels[2]->rect().min.y) << "the nearest stays lowest, on its truck";
+  EXPECT_NEAR(labels[0]->screenPosition().y, 360, 0.5f);
+
+  labels[0]->fadeFrom = 5;
+  labels[0]->fadeTo = 8;  // the truck stands 10 m off
+  Frame();
+  EXPECT_FALSE(labels[0]->visible());
+  EXPECT_NEAR(labels[1]->screenPosition().y, 360, 0.5f) << "a faded label holds no place";
+}
+
 // White rank letters over snow: only the outline tells them from the ground.
 TEST_F(Drawing, AnOutlinedFloatingLabelReadsOverWhiteGround) {
   GameObject::Create("Main Camera")->AddComponent<Camera>();

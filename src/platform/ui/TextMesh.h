@@ -2,7 +2,9 @@
 // score pop-ups): the label is drawn in the overlay at the point's screen
 // position (projected with Camera::main()), placed on it per the alignment
 // (by default centred above it), and hidden behind the camera. An outline
-// keeps it readable over any ground, snow included.
+// keeps it readable over any ground, snow included. Labels that keep apart
+// (rank labels over trucks) never pile up: nearer ones keep their place and
+// farther ones are lifted clear of them, and far ones fade out.
 #pragma once
 
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/render/Overlay.h"
 #include "platform/text/TextEngine.h"
 #include "platform/text/TextLabel.h"
+#include "platform/ui/RectTransform.h"
 
 namespace tf {
 
@@ -27,6 +30,8 @@ class TextMesh final : public Component, public TextLabel {
   glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.85f};
   float outlineWidth = 0.0f;  // reference pixels around each letter; 0 draws none
   glm::vec3 offset{0.0f};     // from the object's position, world units
+  bool keepApart = false;
+  float fadeFrom = 0, fadeTo = 0;  // m from the camera over which the label fades out; equal: never fades
   HorizontalAlign horizontalAlign = HorizontalAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Bottom;
 
@@ -43,6 +48,11 @@ class TextMesh final : public Component, public TextLabel {
   // Window position of the label's anchor point (valid after Prepare when visible()).
   glm::vec2 screenPosition() const { return screen_; }
   bool visible() const { return visible_; }
+  // Window rectangle the drawn letters cover (valid after Prepare when visible()).
+  UiRect rect() const;
+  // After every label is prepared: lifts each label that keeps apart until it
+  // overlaps none nearer to the camera.
+  static void KeepApart(const std::vector<TextMesh*>& labels);
   // Every enabled floating label on an active object.
   static const std::vector<TextMesh*>& all();
 
@@ -56,6 +66,8 @@ class TextMesh final : public Component, public TextLabel {
   TextBlock block_;
   glm::vec2 screen_{0.0f};
   float outlinePixels_ = 0.0f;
+  float depth_ = 0.0f;  // from the camera
+  float alpha_ = 1.0f;  // the distance fade
   bool visible_ = false;
 };
 

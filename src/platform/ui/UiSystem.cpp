@@ -195,6 +195,7 @@ void UiSystem::Render() {
     for (Graphic* g : p.object->GetComponents<Graphic>())
       if (g->isActiveAndEnabled()) g->Prepare(UiRectOf(*p.object), p.scale);
   for (TextMesh* label : labels) label->Prepare(windowScale);
+  TextMesh::KeepApart(labels);
   // Floating labels belong to the world: under every canvas.
   for (TextMesh* label : labels) label->Draw(drawn_);
   for (const Placed& p : placed_) {
