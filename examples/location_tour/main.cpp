@@ -47,13 +47,20 @@ bool Parse(int argc, char** argv, Args& a) {
     }
     if (!value) return false;
     ++i;
-    if (flag == "--level") a.level = std::atoi(value);
-    else if (flag == "--at") a.at = std::atof(value);
-    else if (flag == "--drive") a.drive = std::atof(value);
-    else if (flag == "--quality") a.quality = std::atoi(value);
-    else if (flag == "--frames") a.frames = std::max(1L, std::atol(value));
-    else if (flag == "--screenshot") a.screenshot = value;
-    else return false;
+    if (flag == "--level")
+      a.level = std::atoi(value);
+    else if (flag == "--at")
+      a.at = std::atof(value);
+    else if (flag == "--drive")
+      a.drive = std::atof(value);
+    else if (flag == "--quality")
+      a.quality = std::atoi(value);
+    else if (flag == "--frames")
+      a.frames = std::max(1L, std::atol(value));
+    else if (flag == "--screenshot")
+      a.screenshot = value;
+    else
+      return false;
   }
   return true;
 }
@@ -74,9 +81,12 @@ void PrintTimings(std::vector<double> ms) {
   for (double m : ms) total += m;
   const double mean = total / static_cast<double>(ms.size());
   std::sort(ms.begin(), ms.end());
-  const auto at = [&ms](double share) { return ms[std::min(ms.size() - 1, static_cast<size_t>(share * static_cast<double>(ms.size())))]; };
-  std::printf("location_tour: %zu frames, mean %.2f ms (%.1f fps), median %.2f ms (%.1f fps), p99 %.2f ms, worst %.2f ms\n",
-              ms.size(), mean, 1000.0 / mean, at(0.5), 1000.0 / at(0.5), at(0.99), ms.back());
+  const auto at = [&ms](double share) {
+    return ms[std::min(ms.size() - 1, static_cast<size_t>(share * static_cast<double>(ms.size())))];
+  };
+  std::printf(
+      "location_tour: %zu frames, mean %.2f ms (%.1f fps), median %.2f ms (%.1f fps), p99 %.2f ms, worst %.2f ms\n",
+      ms.size(), mean, 1000.0 / mean, at(0.5), 1000.0 / at(0.5), at(0.99), ms.back());
 }
 
 }  // namespace
@@ -84,8 +94,10 @@ void PrintTimings(std::vector<double> ms) {
 int main(int argc, char** argv) {
   Args args;
   if (!Parse(argc, argv, args)) {
-    std::fprintf(stderr, "usage: location_tour --level N [--at METRES] [--drive M/S] [--quality Q] [--fixed-scale] [--frames F] "
-                 "[--screenshot FILE.png] [--timings]\n");
+    std::fprintf(
+        stderr,
+        "usage: location_tour --level N [--at METRES] [--drive M/S] [--quality Q] [--fixed-scale] [--frames F] "
+        "[--screenshot FILE.png] [--timings]\n");
     return 2;
   }
   const tf::ContentLibrary content = tf::ContentLibrary::Load(TRAILFIRE_DATA_DIR);
@@ -111,8 +123,9 @@ int main(int argc, char** argv) {
   tf::GameObject* root = tf::GameObject::Create("DeathRace_Final");
   tf::GameObject* levelObject = tf::GameObject::Create("Level" + std::to_string(args.level), &root->transform());
   const auto& locations = content.locations().locations;
-  const tf::Location* location =
-      level->location >= 0 && level->location < static_cast<int>(locations.size()) ? &locations[static_cast<size_t>(level->location)] : nullptr;
+  const tf::Location* location = level->location >= 0 && level->location < static_cast<int>(locations.size())
+                                     ? &locations[static_cast<size_t>(level->location)]
+                                     : nullptr;
   const tf::BuiltTrack track = tf::TrackBuilder::Build(*level, location, &levelObject->transform());
   std::vector<tf::Ref<tf::GameObject>> levels(static_cast<size_t>(args.level) + 1);
   levels.back() = levelObject;
@@ -141,10 +154,11 @@ int main(int argc, char** argv) {
   }
   std::printf("location_tour: %zu renderers\n", tf::MeshRenderer::all().size());
   const tf::RenderStats& s = renderer->stats();
-  std::printf("location_tour: level %d (%s), quality %s, built in %.1f ms; last frame %d draw calls (%d shadow), "
-              "%d instances, %zu triangles, %d particles, render scale %.2f\n",
-              args.level, location ? location->id.c_str() : "none", tf::QualitySettings::levelName().c_str(), buildMs,
-              s.drawCalls, s.shadowDrawCalls, s.instances, s.triangles, s.particles, renderer->renderScale());
+  std::printf(
+      "location_tour: level %d (%s), quality %s, built in %.1f ms; last frame %d draw calls (%d shadow), "
+      "%d instances, %zu triangles, %d particles, render scale %.2f\n",
+      args.level, location ? location->id.c_str() : "none", tf::QualitySettings::levelName().c_str(), buildMs,
+      s.drawCalls, s.shadowDrawCalls, s.instances, s.triangles, s.particles, renderer->renderScale());
   // Leave out the first frames (uploads) and the screenshot frame (PNG compression).
   if (!args.screenshot.empty()) frameMs.pop_back();
   const size_t warmup = std::min<size_t>(10, frameMs.size() / 4);

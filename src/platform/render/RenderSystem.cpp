@@ -222,8 +222,7 @@ void RenderSystem::WriteScreenshot() {
   // GL rows run bottom to top; PNG rows top to bottom. The picture is opaque.
   std::vector<std::uint8_t> flipped(pixels.size());
   const std::size_t row = static_cast<std::size_t>(size.x) * 4;
-  for (int y = 0; y < size.y; ++y)
-    std::copy_n(pixels.data() + (size.y - 1 - y) * row, row, flipped.data() + y * row);
+  for (int y = 0; y < size.y; ++y) std::copy_n(pixels.data() + (size.y - 1 - y) * row, row, flipped.data() + y * row);
   for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
   screenshotError_.clear();
   if (ImageFile::WritePng(screenshotPath_, size.x, size.y, flipped, screenshotError_))

@@ -41,8 +41,8 @@ namespace {
 enum Feature : unsigned { kLit = 1, kShadows = 2, kSoft = 4, kDecal = 8, kGloss = 16, kFog = 32, kFogExp = 64 };
 
 std::string Defines(unsigned features) {
-  static const std::pair<unsigned, const char*> names[] = {{kLit, "LIT"},     {kShadows, "SHADOWS"}, {kSoft, "SOFT"},
-                                                           {kDecal, "DECAL"}, {kGloss, "GLOSS"},     {kFog, "FOG"},
+  static const std::pair<unsigned, const char*> names[] = {{kLit, "LIT"},       {kShadows, "SHADOWS"}, {kSoft, "SOFT"},
+                                                           {kDecal, "DECAL"},   {kGloss, "GLOSS"},     {kFog, "FOG"},
                                                            {kFogExp, "FOG_EXP"}};
   std::string out;
   for (const auto& [bit, name] : names)
@@ -74,8 +74,10 @@ ShaderProgram* SceneRenderer::ProgramFor(const Material& m, const FrameView& vie
     if (m.GetFloat("_Glossiness") > 0) f |= kGloss;
   }
   if (m.GetTexture("_DecalTex")) f |= kDecal;
-  if (view.fog.w > 1.5f) f |= kFogExp;
-  else if (view.fog.w > 0.5f) f |= kFog;
+  if (view.fog.w > 1.5f)
+    f |= kFogExp;
+  else if (view.fog.w > 0.5f)
+    f |= kFog;
   Variant& v = variants_[f];
   if (!v.program && v.frame == -1) {
     v.program = std::make_unique<ShaderProgram>();
@@ -129,7 +131,7 @@ void SceneRenderer::Collect(const Frustum& frustum, const FrameView& view, Pass 
     const glm::mat4& model = r->transform().localToWorldMatrix();
     // Beyond the shadow's reach a cheaper variant skips the shadow map.
     bool shadowed = away < QualitySettings::shadowDistance();
-      // Transparent: centre distance, for back-to-front order. Opaque: distance
+    // Transparent: centre distance, for back-to-front order. Opaque: distance
     // to the box plus a share of its size, so big meshes sort behind props.
     float distance = pass == Pass::Transparent ? glm::length(box.center() - view.cameraPosition)
                                                : away + glm::length(box.size()) * 0.25f;
@@ -236,9 +238,7 @@ void SceneRenderer::BindMaterial(const Material& m, ShaderProgram& program, GpuC
   program.Set("uGloss", m.GetFloat("_Glossiness"));
   program.Set("uEmission", m.GetFloat("_Emission"));
   switch (m.blend()) {
-    case BlendMode::Opaque:
-      glDisable(GL_BLEND);
-      break;
+    case BlendMode::Opaque: glDisable(GL_BLEND); break;
     case BlendMode::Transparent:
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
