@@ -19,5 +19,7 @@ std::string ConfigureGame(const tf::AppOptions& options) {
 
 int main(int argc, char** argv) {
   return tf::App::Main(argc, argv,
-                       {.registerScenes = tf::RegisterScenes, .checkContent = tf::RunContentCheck, .configure = ConfigureGame});
+                       {.registerScenes = tf::RegisterScenes,
+                        .checkContent = tf::RunContentCheck,
+                        .configure = ConfigureGame});
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the habits the build cannot: C++ formatting against .clang-format, and
-# an opening paragraph at the top of every header and of every new source file
-# that has no header of its own (test and program files). Compiler warnings are
+# Checks the habits the build cannot: C++ formatting against .clang-format, an
+# opening paragraph at the top of every header and of every new source file
+# that has no header of its own (test and program files), and benchmarks whose
+# fixed times and counts shrink for their smoke runs. Compiler warnings are
 # errors in the `ci` configure preset instead, so CI builds only once.
 #   tools/check.sh          the files changed since main (committed or not)
 #   tools/check.sh --all    every file
@@ -42,6 +43,14 @@ for f in $(added); do
   [ -f "${f%.cpp}.h" ] && continue
   opens_with_paragraph "$f" || { echo "check: new file $f does not open with a paragraph on what it is for"; problems=$((problems + 1)); }
 done
+
+# A benchmark that fixes its own time or count must take it from bench/BenchSmoke.h,
+# or its CTest smoke run is as long as a real measurement.
+while IFS= read -r hit; do
+  [ -n "$hit" ] || continue
+  echo "check: $hit: wrap the number in tf::bench::Iterations/MinTime/Repetitions (bench/BenchSmoke.h)"
+  problems=$((problems + 1))
+done < <(git grep -nE -- '->(Iterations|MinTime|Repetitions)\([0-9]' -- 'bench/*.cpp' | cut -d: -f1,2 || true)
 
 if [ "$problems" -gt 0 ]; then
   echo "check: $problems problem(s)"

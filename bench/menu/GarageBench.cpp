@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
 #include "menu/MainMenuManager.h"
 #include "menu/MenuScreens.h"
 #include "menu/VehicleShop.h"
@@ -78,8 +79,11 @@ void BM_MenuStartToFirstFrame(benchmark::State& state) {
   GarageEngine garage(false);
   for (auto _ : state) garage.Load();
 }
-BENCHMARK(BM_MenuStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Name("BM_MenuStartToFirstFrame/cold");
-BENCHMARK(BM_MenuStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MenuStartToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(tf::bench::Iterations(1))
+    ->Name("BM_MenuStartToFirstFrame/cold");
+BENCHMARK(BM_MenuStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(tf::bench::Iterations(20));
 
 void BM_GarageFrame(benchmark::State& state) {
   GarageEngine garage(true);
@@ -88,7 +92,7 @@ void BM_GarageFrame(benchmark::State& state) {
   for (auto _ : state) garage.engine->RunFrame(kFrame);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(tf::bench::MinTime(5.0));
 
 // A step to the next truck every frame, back and forth: the slowest frame.
 void BM_SwitchVehicleFrame(benchmark::State& state) {
@@ -101,7 +105,10 @@ void BM_SwitchVehicleFrame(benchmark::State& state) {
   const int firstPass = static_cast<int>(shop.playerDetails.size());
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    if (step > 0) shop.SelectNextCar(); else shop.SelectBackCar();
+    if (step > 0)
+      shop.SelectNextCar();
+    else
+      shop.SelectBackCar();
     garage.engine->RunFrame(kFrame);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     slowest = std::max(slowest, ms);
@@ -113,8 +120,7 @@ void BM_SwitchVehicleFrame(benchmark::State& state) {
   state.counters["slowestMs"] = slowest;
   state.counters["slowestSeenMs"] = slowestSeen;  // trucks drawn before
 }
-BENCHMARK(BM_SwitchVehicleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(BM_SwitchVehicleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(tf::bench::Iterations(300));
 
 }  // namespace
 }  // namespace tf
-

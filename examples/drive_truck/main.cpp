@@ -6,8 +6,8 @@
 //   drive_truck [--laps N] [--trace]
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/core/Engine.h"
@@ -45,7 +45,8 @@ int TightestBend(const WaypointContainer& route) {
 
 void PrintTrace(float time, const VehicleController& truck) {
   const VehicleWheels& wheels = truck.wheels();
-  float roll = glm::degrees(std::asin(glm::clamp(glm::dot(truck.transform().right(), glm::vec3(0, 1, 0)), -1.0f, 1.0f)));
+  float roll = glm::degrees(
+      std::asin(glm::clamp(glm::dot(truck.transform().right(), glm::vec3(0, 1, 0)), -1.0f, 1.0f)));
   std::printf("%6.2f %6.1f %6.2f %6.1f |", time, truck.currentSpeed(), truck.controls().steer, roll);
   for (int i = 0; i < wheels.wheelCount(); ++i) std::printf(" %4.2f", wheels.state(i).compression);
   std::printf(" |");
@@ -59,8 +60,10 @@ int main(int argc, char** argv) {
   int laps = 3;
   bool trace = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--trace") == 0) trace = true;
-    else if (std::strcmp(argv[i], "--laps") == 0 && i + 1 < argc) laps = std::atoi(argv[++i]);
+    if (std::strcmp(argv[i], "--trace") == 0)
+      trace = true;
+    else if (std::strcmp(argv[i], "--laps") == 0 && i + 1 < argc)
+      laps = std::atoi(argv[++i]);
     else {
       std::fprintf(stderr, "drive_truck: unknown argument '%s'; usage: drive_truck [--laps N] [--trace]\n", argv[i]);
       return 2;

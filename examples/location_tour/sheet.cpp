@@ -25,7 +25,8 @@ void Shrink(const Image& in, Image& out, int left, int top, int width, int heigh
         unsigned sum = 0, n = 0;
         for (int sy = y0; sy < y1; ++sy)
           for (int sx = x0; sx < x1; ++sx, ++n) sum += in.rgba[static_cast<size_t>((sy * in.width + sx) * 4 + c)];
-        out.rgba[static_cast<size_t>(((top + y) * out.width + left + x) * 4 + c)] = static_cast<std::uint8_t>(sum / (n ? n : 1));
+        out.rgba[static_cast<size_t>(((top + y) * out.width + left + x) * 4 + c)] = static_cast<std::uint8_t>(
+            sum / (n ? n : 1));
       }
     }
 }

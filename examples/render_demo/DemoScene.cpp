@@ -131,8 +131,8 @@ std::shared_ptr<Mesh> PineLod() {
 std::shared_ptr<Mesh> BroadleafLod() {
   auto mesh = std::make_shared<Mesh>("BroadleafLod");
   mesh->Append(*MeshBuilder::Cylinder(0.25f, 0.18f, 2.6f, 4), glm::translate(glm::mat4(1.0f), {0, 1.3f, 0}), 0);
-  mesh->Append(*MeshBuilder::Sphere(2.2f, 6, 4), glm::scale(glm::translate(glm::mat4(1.0f), {0.3f, 3.8f, 0.1f}),
-                                                            {1.1f, 0.9f, 1.0f}), 1);
+  mesh->Append(*MeshBuilder::Sphere(2.2f, 6, 4),
+               glm::scale(glm::translate(glm::mat4(1.0f), {0.3f, 3.8f, 0.1f}), {1.1f, 0.9f, 1.0f}), 1);
   return mesh;
 }
 
@@ -157,7 +157,8 @@ int BuildForest() {
   auto broadleaf = BroadleafMesh(), broadleafLod = BroadleafLod();
   auto rockMesh = MeshBuilder::Sphere(1.0f, 7, 5);
   for (auto& v : rockMesh->vertices())
-    v.position *= 1.0f + 0.3f * stb_perlin_noise3(v.position.x * 1.7f, v.position.y * 1.7f, v.position.z * 1.7f, 0, 0, 0);
+    v.position *= 1.0f +
+                  0.3f * stb_perlin_noise3(v.position.x * 1.7f, v.position.y * 1.7f, v.position.z * 1.7f, 0, 0, 0);
   rockMesh->RecalculateNormals();
   auto rock = MakeMaterial("Rock", {0.55f, 0.53f, 0.50f, 1},
                            TextureGenerator::Noise(128, {0.7f, 0.7f, 0.7f, 1}, {1.05f, 1.05f, 1.05f, 1}, 6, 8), 0.1f);
@@ -217,9 +218,18 @@ struct TruckKit {
     lampOn->SetFloat("_Emission", 1.0f);
     tailLamp->SetFloat("_Emission", 0.8f);
     // Tyre: tread, rounded shoulders, sidewall and a dished hub.
-    wheel = MeshBuilder::Lathe({{0.0f, -0.24f}, {0.3f, -0.24f}, {0.33f, -0.2f}, {0.45f, -0.22f}, {0.52f, -0.2f},
-                                {0.55f, -0.12f}, {0.55f, 0.12f}, {0.52f, 0.2f}, {0.45f, 0.22f}, {0.33f, 0.2f},
-                                {0.3f, 0.24f}, {0.0f, 0.24f}},
+    wheel = MeshBuilder::Lathe({{0.0f, -0.24f},
+                                {0.3f, -0.24f},
+                                {0.33f, -0.2f},
+                                {0.45f, -0.22f},
+                                {0.52f, -0.2f},
+                                {0.55f, -0.12f},
+                                {0.55f, 0.12f},
+                                {0.52f, 0.2f},
+                                {0.45f, 0.22f},
+                                {0.33f, 0.2f},
+                                {0.3f, 0.24f},
+                                {0.0f, 0.24f}},
                                14);
     // Axle along X.
     glm::mat4 turn = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0, 0, 1));

@@ -80,8 +80,7 @@ int main(int argc, char** argv) {
   tf::Engine engine;
   engine.AddSystem(std::make_unique<tf::InputSystem>());
   engine.AddSystem(std::make_unique<tf::UiSystem>());
-  auto* renderer = static_cast<tf::RenderSystem*>(
-      engine.AddSystem(std::make_unique<tf::RenderSystem>(args.render)));
+  auto* renderer = static_cast<tf::RenderSystem*>(engine.AddSystem(std::make_unique<tf::RenderSystem>(args.render)));
   if (renderer->headless()) {
     std::fprintf(stderr, "render_demo: %s\n", renderer->startError().c_str());
     return 1;
@@ -116,11 +115,13 @@ int main(int argc, char** argv) {
     double mean = total / static_cast<double>(steady.size());
     std::sort(steady.begin(), steady.end());
     double median = steady[steady.size() / 2];
-    double warmupSlowest = *std::max_element(frameMs.begin() + 1, frameMs.begin() + static_cast<std::ptrdiff_t>(warmup));
-    std::printf("render_demo: %zu frames, mean %.2f ms (%.1f fps), median %.2f ms (%.1f fps), slowest %.2f ms, "
-                "first frame %.1f ms, slowest of frames 2-%zu %.1f ms, render scale %.2f\n",
-                steady.size(), mean, 1000.0 / mean, median, 1000.0 / median, steady.back(), frameMs.front(), warmup,
-                warmupSlowest, renderer->renderScale());
+    double warmupSlowest = *std::max_element(frameMs.begin() + 1,
+                                             frameMs.begin() + static_cast<std::ptrdiff_t>(warmup));
+    std::printf(
+        "render_demo: %zu frames, mean %.2f ms (%.1f fps), median %.2f ms (%.1f fps), slowest %.2f ms, "
+        "first frame %.1f ms, slowest of frames 2-%zu %.1f ms, render scale %.2f\n",
+        steady.size(), mean, 1000.0 / mean, median, 1000.0 / median, steady.back(), frameMs.front(), warmup,
+        warmupSlowest, renderer->renderScale());
   }
   return 0;
 }

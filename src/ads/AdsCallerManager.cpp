@@ -81,9 +81,7 @@ bool AdsCallerManager::MemoryGateOpen() const { return sdk_ && Device::memoryMB(
 
 bool AdsCallerManager::StoreGateOpen() const { return PlayerPrefs::GetInt("PServicesDB") == 0; }
 
-bool AdsCallerManager::RequestGatesOpen() const {
-  return sdk_ && StoreGateOpen() && Device::networkReachable();
-}
+bool AdsCallerManager::RequestGatesOpen() const { return sdk_ && StoreGateOpen() && Device::networkReachable(); }
 
 // ---- main-loop hand-off ----
 
@@ -185,9 +183,7 @@ void AdsCallerManager::HideBannerIfStoreAllows(BannerSlot& slot) {
 
 void AdsCallerManager::InitBanner() { CreateBanner(AdaptiveBannerView, active_.adaptiveBanner1, AdPosition::Top); }
 void AdsCallerManager::InitBanner3() { CreateBanner(AdaptiveBannerView2, active_.adaptiveBanner2, AdPosition::Top); }
-void AdsCallerManager::InitBanner4() {
-  CreateBanner(AdaptiveBannerView3, active_.adaptiveBanner3, AdPosition::Bottom);
-}
+void AdsCallerManager::InitBanner4() { CreateBanner(AdaptiveBannerView3, active_.adaptiveBanner3, AdPosition::Bottom); }
 void AdsCallerManager::RequestBanner() { ShowBanner(AdaptiveBannerView); }
 void AdsCallerManager::HideBanner() { HideBannerIfStoreAllows(AdaptiveBannerView); }
 void AdsCallerManager::RequestAdaptiveBanner2() { ShowBanner(AdaptiveBannerView2); }

@@ -12,8 +12,8 @@
 namespace tf {
 
 struct ControlPoint {
-  double x = 0, z = 0;    // m, world ground plane
-  double elevation = 0;   // m, road height at this point
+  double x = 0, z = 0;   // m, world ground plane
+  double elevation = 0;  // m, road height at this point
 };
 
 // A spot on the route.
@@ -58,17 +58,17 @@ struct FenceRun {
 struct Track {
   std::vector<ControlPoint> points;
   bool closed = false;
-  double width = 12;      // m, drivable road
-  std::string surface;    // tyre surface name (road, dirt, grass, snow, sand, mud, ice)
-  double shoulder = 3;    // m of blended verge on each side
-  double relief = 10;     // m, amplitude of the terrain hills beside the road
-  double finishDistance = 0;   // open routes: the "FinishLine" volume
-  double lapDisarm = 0;        // closed routes: "lapbooltwo", after the lap line at 0
-  double lapArm = 0;           // closed routes: "lapbool", late in the lap
+  double width = 12;          // m, drivable road
+  std::string surface;        // tyre surface name (road, dirt, grass, snow, sand, mud, ice)
+  double shoulder = 3;        // m of blended verge on each side
+  double relief = 10;         // m, amplitude of the terrain hills beside the road
+  double finishDistance = 0;  // open routes: the "FinishLine" volume
+  double lapDisarm = 0;       // closed routes: "lapbooltwo", after the lap line at 0
+  double lapArm = 0;          // closed routes: "lapbool", late in the lap
   std::vector<double> checkpointDistances;
-  double markerSpacing = 40;   // m between a truck's "PositionSystem" markers
-  double resetSpacing = 60;    // m between reset points
-  double waypointSpacing = 12; // m between the computer drivers' waypoints
+  double markerSpacing = 40;    // m between a truck's "PositionSystem" markers
+  double resetSpacing = 60;     // m between reset points
+  double waypointSpacing = 12;  // m between the computer drivers' waypoints
   std::vector<FenceRun> fences;
   std::vector<Pickup> pickups;
   std::vector<Mine> mines;
@@ -79,8 +79,8 @@ struct Track {
 
 struct Opponent {
   RouteSpot spawn;
-  double lineOffset = 0;   // m, the racing line's offset from the centre line
-  int firstWaypoint = 0;   // currentwaypoint: the first waypoint it heads for
+  double lineOffset = 0;  // m, the racing line's offset from the centre line
+  int firstWaypoint = 0;  // currentwaypoint: the first waypoint it heads for
 };
 
 struct LevelContent {
@@ -94,13 +94,13 @@ struct LevelContent {
   int TotalEnemies = 0;
   int laps = 0;
   int checkpoints = 0;
-  int checkpointtime = 0;       // s added per checkpoint
-  int checkpointstarttime = 0;  // s on the countdown at the start
-  int survivallevelTime = 0;    // s of the first survival stage
-  int location = 0;             // 0 forest, 1 snow, 2 desert, 3 rain, 4 night
-  int duelTarget = -1;          // target duels: the opponent index the gun locks on
-  std::vector<int> respawnable; // survival: opponent indices that can be brought back
-  int survivalStagePrice = 0;   // survival: cash paid for each stage survived
+  int checkpointtime = 0;        // s added per checkpoint
+  int checkpointstarttime = 0;   // s on the countdown at the start
+  int survivallevelTime = 0;     // s of the first survival stage
+  int location = 0;              // 0 forest, 1 snow, 2 desert, 3 rain, 4 night
+  int duelTarget = -1;           // target duels: the opponent index the gun locks on
+  std::vector<int> respawnable;  // survival: opponent indices that can be brought back
+  int survivalStagePrice = 0;    // survival: cash paid for each stage survived
   RouteSpot playerSpawn;
   std::vector<Opponent> opponents;
   Track track;

@@ -67,9 +67,7 @@ bool EndsAtFinishLine(LevelKind kind) {
   return kind == LevelKind::Sprint || kind == LevelKind::Trail || kind == LevelKind::CombatSprint;
 }
 
-bool IsCheckpointKind(LevelKind kind) {
-  return kind == LevelKind::Checkpoint || kind == LevelKind::CombatCheckpoint;
-}
+bool IsCheckpointKind(LevelKind kind) { return kind == LevelKind::Checkpoint || kind == LevelKind::CombatCheckpoint; }
 
 bool IsCombatKind(LevelKind kind) {
   switch (kind) {

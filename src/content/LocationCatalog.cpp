@@ -25,7 +25,8 @@ Location ReadLocation(ObjectReader& r, int index) {
     r.errors().Add(r.PathOf("id"), std::string("location ") + std::to_string(index) + " is \"" + kIds[index] + "\"");
   l.name = r.Text("name");
   l.price = r.Int("price", 0, 10000000);
-  if (index == 0 && l.price != 0) r.errors().Add(r.PathOf("price"), "the first location is granted on the first run and costs 0");
+  if (index == 0 && l.price != 0)
+    r.errors().Add(r.PathOf("price"), "the first location is granted on the first run and costs 0");
   ObjectReader sky = r.Object("sky");
   l.skyTop = sky.Colour("top");
   l.skyHorizon = sky.Colour("horizon");
@@ -37,7 +38,9 @@ Location ReadLocation(ObjectReader& r, int index) {
   l.lightIntensity = sun.Number("intensity", 0, 2);
   const double expected = index == kNight ? 0.25 : 0.8;
   if (std::abs(l.lightIntensity - expected) > 1e-6)
-    sun.errors().Add(sun.PathOf("intensity"), std::string("the sun light is ") + (index == kNight ? "0.25 at night" : "0.8 outside the night location"));
+    sun.errors().Add(sun.PathOf("intensity"),
+                     std::string("the sun light is ") +
+                         (index == kNight ? "0.25 at night" : "0.8 outside the night location"));
   sun.RejectUnknown();
   l.ambient = r.Colour("ambient");
   ObjectReader fog = r.Object("fog");
@@ -51,8 +54,8 @@ Location ReadLocation(ObjectReader& r, int index) {
   l.mountain = ReadLook(r.Object("mountain"));
   l.mountainHeight = r.Number("mountainHeight", 0, 2000);
   for (ObjectReader& v : r.Objects("vegetation", 0)) {
-    l.vegetation.push_back({v.Choice("kind", {"pine", "broadleaf", "bush", "cactus", "deadtree", "grass"}),
-                            v.Number("density", 0, 50)});
+    l.vegetation.push_back(
+        {v.Choice("kind", {"pine", "broadleaf", "bush", "cactus", "deadtree", "grass"}), v.Number("density", 0, 50)});
     v.RejectUnknown();
   }
   ObjectReader rain = r.Object("rain");

@@ -20,8 +20,8 @@ struct SurfaceLook {
 };
 
 struct Vegetation {
-  std::string kind;     // "pine", "broadleaf", "bush", "cactus", "deadtree", "grass"
-  double density = 0;   // plants per 100 m²
+  std::string kind;    // "pine", "broadleaf", "bush", "cactus", "deadtree", "grass"
+  double density = 0;  // plants per 100 m²
 };
 
 struct Location {
@@ -34,12 +34,12 @@ struct Location {
   double lightIntensity = 0.8;               // sun light: 0.25 at night, 0.8 elsewhere
   glm::vec3 ambient{0.4f};
   glm::vec3 fogColour{0.7f};
-  double fogStart = 80, fogEnd = 400;        // m
+  double fogStart = 80, fogEnd = 400;  // m
   SurfaceLook ground, road, mountain;
-  double mountainHeight = 120;               // m
+  double mountainHeight = 120;  // m
   std::vector<Vegetation> vegetation;
   bool rain = false;
-  double rainIntensity = 0;                  // 0..1, before the device-class scaling
+  double rainIntensity = 0;  // 0..1, before the device-class scaling
 };
 
 struct LocationCatalog {

@@ -26,7 +26,8 @@ std::shared_ptr<Mesh> MountainBackdrop::BuildRing(const Location& location, unsi
   auto mesh = std::make_shared<Mesh>("MountainRing");
   const float peak = static_cast<float>(location.mountainHeight);
   const bool snowy = location.id == "snow";
-  const glm::vec4 foot(0.8f, 0.8f, 0.8f, 1), cap = snowy ? glm::vec4(1.25f, 1.25f, 1.3f, 1) : glm::vec4(1.1f, 1.1f, 1.1f, 1);
+  const glm::vec4 foot(0.8f, 0.8f, 0.8f, 1),
+      cap = snowy ? glm::vec4(1.25f, 1.25f, 1.3f, 1) : glm::vec4(1.1f, 1.1f, 1.1f, 1);
   // Per column: skirt bottom, foot, shoulder, crest; the crest leans back a little.
   for (int i = 0; i <= kSegments; ++i) {
     const float a = kTwoPi * static_cast<float>(i) / kSegments;

@@ -113,7 +113,8 @@ MeshPtr Grass() {
       const glm::vec4 root(0.7f, 0.7f, 0.7f, 1), tip(1.15f, 1.15f, 1.0f, 1);
       mesh->vertices().push_back({base - across, {0, 1, 0}, {0, 0}, root});
       mesh->vertices().push_back({base + across, {0, 1, 0}, {1, 0}, root});
-      mesh->vertices().push_back({base + glm::vec3(across.z, 0.7f, -across.x) * 0.3f + glm::vec3(0, 0.5f, 0), {0, 1, 0}, {0.5f, 1}, tip});
+      mesh->vertices().push_back(
+          {base + glm::vec3(across.z, 0.7f, -across.x) * 0.3f + glm::vec3(0, 0.5f, 0), {0, 1, 0}, {0.5f, 1}, tip});
       mesh->AddTriangle(first, first + 2, first + 1);
     }
   mesh->RecalculateBounds();
@@ -205,8 +206,10 @@ PlantKit::PlantKit(const Location& l) {
   models_.emplace_back("broadleaf", PlantModel{m.broadleaf, m.broadleafFar, 45, {bark, leaves}, 0.8f, 1.3f, 2});
   models_.emplace_back("bush", PlantModel{m.bush, m.hidden, 90, {Paint("Bush", p.bush, grain)}, 0.6f, 1.4f, 2});
   models_.emplace_back("cactus", PlantModel{m.cactus, m.cactusFar, 45, {Paint("Cactus", p.cactus, grain)}, 0.7f, 1.3f});
-  models_.emplace_back("deadtree", PlantModel{m.deadTree, m.deadTreeFar, 45, {Paint("DeadWood", p.dead, grain)}, 0.8f, 1.3f});
-  models_.emplace_back("grass", PlantModel{m.grass, m.hidden, 35, {Paint("Grass", p.grass, nullptr, true)}, 0.7f, 1.4f, 5});
+  models_.emplace_back("deadtree",
+                       PlantModel{m.deadTree, m.deadTreeFar, 45, {Paint("DeadWood", p.dead, grain)}, 0.8f, 1.3f});
+  models_.emplace_back("grass",
+                       PlantModel{m.grass, m.hidden, 35, {Paint("Grass", p.grass, nullptr, true)}, 0.7f, 1.4f, 5});
   models_.emplace_back("rock", PlantModel{m.rock, m.rockFar, 50, {rock}, 0.4f, 1.8f});
 }
 

@@ -15,8 +15,8 @@ double Knot(const glm::dvec3& a, const glm::dvec3& b) {
 }
 
 // Barry-Goldman form of a Catmull-Rom segment from p1 to p2.
-glm::dvec3 CatmullRom(const glm::dvec3& p0, const glm::dvec3& p1, const glm::dvec3& p2,
-                      const glm::dvec3& p3, double u) {
+glm::dvec3 CatmullRom(const glm::dvec3& p0, const glm::dvec3& p1, const glm::dvec3& p2, const glm::dvec3& p3,
+                      double u) {
   const double t0 = 0, t1 = t0 + Knot(p0, p1), t2 = t1 + Knot(p1, p2), t3 = t2 + Knot(p2, p3);
   const double t = t1 + (t2 - t1) * u;
   const glm::dvec3 a1 = (t1 - t) / (t1 - t0) * p0 + (t - t0) / (t1 - t0) * p1;

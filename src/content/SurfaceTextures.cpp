@@ -28,7 +28,8 @@ float Fbm(float u, float v, int cells, int octaves, float seed) {
 
 // A repeatable pseudo-random value in [0, 1) per integer cell.
 float Hash(int x, int y, int seed) {
-  unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u + static_cast<unsigned>(seed) * 2246822519u;
+  unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u +
+               static_cast<unsigned>(seed) * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return static_cast<float>((h ^ (h >> 16)) & 0xffffff) / 16777216.0f;
 }

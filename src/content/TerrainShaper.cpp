@@ -6,8 +6,8 @@
 namespace tf {
 namespace {
 
-constexpr double kMargin = 140;   // m of ground beyond the route's extent
-constexpr int kMaxCells = 400;    // per side; large tracks get coarser cells
+constexpr double kMargin = 140;  // m of ground beyond the route's extent
+constexpr int kMaxCells = 400;   // per side; large tracks get coarser cells
 
 double Smoothstep(double t) {
   t = std::clamp(t, 0.0, 1.0);

@@ -16,7 +16,7 @@ namespace tf {
 struct TerrainGrid {
   glm::dvec2 origin{0};  // world x, z of the grid's first corner
   int columns = 0, rows = 0;
-  double cell = 4;       // m between grid points
+  double cell = 4;             // m between grid points
   std::vector<float> heights;  // row-major, rows along +Z, columns along +X
 
   float At(int column, int row) const { return heights[static_cast<size_t>(row * columns + column)]; }

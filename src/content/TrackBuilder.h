@@ -40,30 +40,30 @@ struct BuiltTrack {
     enum class Shape { Box, Ground, Sweep, Triangles };
     GameObject* object = nullptr;
     Shape shape = Shape::Box;
-    glm::vec3 size{1.0f};              // Box: edge lengths
-    glm::vec4 colour{1.0f};            // alpha below 1 draws see-through
-    std::vector<glm::vec3> path;       // Sweep: world points along the piece
-    std::vector<glm::vec2> profile;    // Sweep: (right, up) cross-section, left to right faces up
-    std::vector<glm::vec3> vertices;   // Triangles: world points
+    glm::vec3 size{1.0f};             // Box: edge lengths
+    glm::vec4 colour{1.0f};           // alpha below 1 draws see-through
+    std::vector<glm::vec3> path;      // Sweep: world points along the piece
+    std::vector<glm::vec2> profile;   // Sweep: (right, up) cross-section, left to right faces up
+    std::vector<glm::vec3> vertices;  // Triangles: world points
     std::vector<std::uint32_t> indices;
   };
 
   GameObject* root = nullptr;
   Transform* camref = nullptr;
   Transform* playerSpawnPoint = nullptr;
-  Transform* playerResetSpawnPoint = nullptr;       // parent of the reset points
-  std::vector<GameObject*> playerMarkers;           // playerposSystem
-  std::vector<Transform*> enemySpawnPoints;         // per opponent index
+  Transform* playerResetSpawnPoint = nullptr;  // parent of the reset points
+  std::vector<GameObject*> playerMarkers;      // playerposSystem
+  std::vector<Transform*> enemySpawnPoints;    // per opponent index
   std::vector<WaypointContainer*> waypointContainers;
   std::vector<int> currentWaypoints;
   std::vector<std::vector<GameObject*>> enemyMarkers;  // enemypos[i].enemypossytem
-  GameObject* levelBullets = nullptr;               // ammunition pick-ups
-  GameObject* levelaunchers = nullptr;              // missile pick-ups
-  std::vector<Breakable> mines;                     // tagged "Mines"
-  std::vector<Breakable> breakableProps;            // barrels and crates
-  std::vector<GameObject*> obstacles;               // stunt courses: solid, tagged for the stunt rules
+  GameObject* levelBullets = nullptr;                  // ammunition pick-ups
+  GameObject* levelaunchers = nullptr;                 // missile pick-ups
+  std::vector<Breakable> mines;                        // tagged "Mines"
+  std::vector<Breakable> breakableProps;               // barrels and crates
+  std::vector<GameObject*> obstacles;                  // stunt courses: solid, tagged for the stunt rules
   TerrainCollider* terrain = nullptr;
-  TerrainGrid ground;          // the heights under terrain, world-aligned
+  TerrainGrid ground;  // the heights under terrain, world-aligned
   std::vector<Look> looks;
 };
 

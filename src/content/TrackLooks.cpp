@@ -47,7 +47,8 @@ glm::vec4 GroundTint(const glm::vec3& p, const glm::vec3& n, const glm::vec3& ro
 // The ground in square tiles, so the renderer skips those behind the camera
 // or beyond its reach. Each tile's picture repeats a whole number of times,
 // so neighbouring tiles meet without a seam.
-void AddGroundMesh(const TerrainGrid& grid, const Look& look, const Location* location, std::shared_ptr<Material> material) {
+void AddGroundMesh(const TerrainGrid& grid, const Look& look, const Location* location,
+                   std::shared_ptr<Material> material) {
   constexpr int kTileCells = 24;
   if (!material) material = MaterialFor(look);
   const glm::vec2 corner(grid.origin.x, grid.origin.y);
@@ -61,7 +62,8 @@ void AddGroundMesh(const TerrainGrid& grid, const Look& look, const Location* lo
       std::function<glm::vec4(const glm::vec3&, const glm::vec3&)> tint;
       if (location)
         tint = [location, centre](const glm::vec3& p, const glm::vec3& n) {
-          return GroundTint(p + glm::vec3(centre.x, 0, centre.y), n, location->mountain.colour, location->ground.colour);
+          return GroundTint(p + glm::vec3(centre.x, 0, centre.y), n, location->mountain.colour,
+                            location->ground.colour);
         };
       const float uvTile = kTileCells * cell / std::max(1.0f, std::round(kTileCells * cell / 8.0f));
       auto mesh = MeshBuilder::Heightfield(size, cells.x, cells.y, height, uvTile, tint);
@@ -131,7 +133,8 @@ std::vector<glm::vec3> RoadPath(const BuiltTrack& track) {
 }
 
 void DressScenery(const BuiltTrack& track, const Location& location, const Track& layout, const LocationLook& look) {
-  const unsigned seed = static_cast<unsigned>(track.ground.columns * 7919 + track.ground.rows * 104729 + layout.points.size());
+  const unsigned seed = static_cast<unsigned>(track.ground.columns * 7919 + track.ground.rows * 104729 +
+                                              layout.points.size());
   PlantingArea area;
   area.ground = &track.ground;
   area.roadPath = RoadPath(track);
@@ -151,24 +154,19 @@ void TrackLooks::Dress(const BuiltTrack& track, const Location* location, const 
   if (location) look = LocationLooks::Make(*location, layout.surface);
   for (const Look& l : track.looks) {
     switch (l.shape) {
-      case Look::Shape::Box:
-        l.object->AddComponent<MeshRenderer>(MeshBuilder::Box(l.size), MaterialFor(l));
-        break;
-      case Look::Shape::Sweep:
-        AddSweep(l, look.road);
-        break;
+      case Look::Shape::Box: l.object->AddComponent<MeshRenderer>(MeshBuilder::Box(l.size), MaterialFor(l)); break;
+      case Look::Shape::Sweep: AddSweep(l, look.road); break;
       case Look::Shape::Triangles: {
         auto mesh = std::make_shared<Mesh>(l.object->name());
         for (const glm::vec3& p : l.vertices) mesh->vertices().push_back({p});
-        for (size_t i = 0; i + 2 < l.indices.size(); i += 3) mesh->AddTriangle(l.indices[i], l.indices[i + 1], l.indices[i + 2]);
+        for (size_t i = 0; i + 2 < l.indices.size(); i += 3)
+          mesh->AddTriangle(l.indices[i], l.indices[i + 1], l.indices[i + 2]);
         mesh->RecalculateNormals();
         mesh->RecalculateBounds();
         l.object->AddComponent<MeshRenderer>(mesh, MaterialFor(l));
         break;
       }
-      case Look::Shape::Ground:
-        AddGroundMesh(track.ground, l, location, look.ground);
-        break;
+      case Look::Shape::Ground: AddGroundMesh(track.ground, l, location, look.ground); break;
     }
   }
   if (location) DressScenery(track, *location, layout, look);

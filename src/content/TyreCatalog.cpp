@@ -9,7 +9,8 @@ TyreCatalog ReadTyreCatalog(const nlohmann::json& json, ContentErrors& errors) {
   TyreCatalog c;
   std::vector<ObjectReader> items = root.Objects("tyres", 1);
   // Ownership keys join vehicle and tyre indices without a separator.
-  if (items.size() > 9) errors.Add("tyres", "at most 9 designs (indices below 10), has " + std::to_string(items.size()));
+  if (items.size() > 9)
+    errors.Add("tyres", "at most 9 designs (indices below 10), has " + std::to_string(items.size()));
   for (ObjectReader& r : items) {
     TyreDesign t;
     t.name = r.Text("name");
@@ -20,7 +21,8 @@ TyreCatalog ReadTyreCatalog(const nlohmann::json& json, ContentErrors& errors) {
     r.RejectUnknown();
     c.tyres.push_back(t);
   }
-  if (!c.tyres.empty() && c.tyres[0].price != 0) errors.Add("tyres[0].price", "the first tyre is free for every vehicle");
+  if (!c.tyres.empty() && c.tyres[0].price != 0)
+    errors.Add("tyres[0].price", "the first tyre is free for every vehicle");
   root.RejectUnknown();
   return c;
 }

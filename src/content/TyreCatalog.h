@@ -15,8 +15,8 @@ namespace tf {
 
 struct TyreDesign {
   std::string name;
-  int price = 0;       // cash, the same for every vehicle
-  std::string tread;   // "block", "rib", "chevron", "lug", "spike"
+  int price = 0;      // cash, the same for every vehicle
+  std::string tread;  // "block", "rib", "chevron", "lug", "spike"
   glm::vec3 rubber{0.1f}, accent{0.5f};
 };
 

@@ -31,9 +31,6 @@ Band BandOf(const std::string& kind) {
   return {3.5f, VegetationPlanter::kTreeBand};
 }
 
-// The smallest devices get half the plants: fewer objects to build and draw.
-double QualityShare() { return QualitySettings::GetQualityLevel() == 0 ? 0.5 : 1.0; }
-
 class Planting {
  public:
   Planting(const Location& location, const PlantingArea& area, Transform& parent)
@@ -58,7 +55,8 @@ class Planting {
     const int span = static_cast<int>(std::ceil((area_.roadEdge + VegetationPlanter::kTreeBand) / kCell)) + 1;
     std::vector<glm::ivec2> cells;
     for (const glm::vec3& p : area_.roadPath) {
-      const glm::ivec2 c((p.x - static_cast<float>(g.origin.x)) / kCell, (p.z - static_cast<float>(g.origin.y)) / kCell);
+      const glm::ivec2 c((p.x - static_cast<float>(g.origin.x)) / kCell,
+                         (p.z - static_cast<float>(g.origin.y)) / kCell);
       for (int y = std::max(0, c.y - span); y <= std::min(count.y - 1, c.y + span); ++y)
         for (int x = std::max(0, c.x - span); x <= std::min(count.x - 1, c.x + span); ++x) {
           char& m = marked[static_cast<size_t>(y) * static_cast<size_t>(count.x) + static_cast<size_t>(x)];
@@ -72,7 +70,8 @@ class Planting {
   void PlantKind(const PlantModel& model, const Vegetation& v, const std::vector<glm::ivec2>& cells) {
     const Band band = BandOf(v.kind);
     const float inner = area_.roadEdge + band.inner, outer = area_.roadEdge + band.outer;
-    const double perCell = v.density * kCell * kCell / 100.0 / model.plantsPerModel * QualityShare();
+    const double perCell = v.density * kCell * kCell / 100.0 / model.plantsPerModel *
+                           QualitySettings::vegetationDensity();
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     const glm::vec2 origin(area_.ground->origin.x, area_.ground->origin.y);
     for (const glm::ivec2& c : cells) {

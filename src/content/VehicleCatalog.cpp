@@ -28,8 +28,9 @@ std::vector<PlayerVehicle> ReadLineUp(ObjectReader& root, const char* key) {
   std::vector<PlayerVehicle> out;
   std::vector<ObjectReader> items = root.Objects(key, 1);
   if (items.size() > kMaxLineUp)
-    root.errors().Add(root.PathOf(key), "at most " + std::to_string(kMaxLineUp) +
-                                            " vehicles (stored keys join vehicle and tyre indices without a separator)");
+    root.errors().Add(root.PathOf(key),
+                      "at most " + std::to_string(kMaxLineUp) +
+                          " vehicles (stored keys join vehicle and tyre indices without a separator)");
   for (ObjectReader& r : items) {
     PlayerVehicle v;
     v.name = r.Text("name");
@@ -74,7 +75,8 @@ std::vector<OpponentVehicle> ReadOpponents(ObjectReader& root, const char* key, 
     v.name = r.Text("name");
     if (combat) {
       v.carNumber = r.Int("Carnumber", 0, 1000);
-      if (!numbers.insert(v.carNumber).second) r.errors().Add(r.PathOf("Carnumber"), "must differ from every other opponent's");
+      if (!numbers.insert(v.carNumber).second)
+        r.errors().Add(r.PathOf("Carnumber"), "must differ from every other opponent's");
     }
     for (double t : r.Numbers("torqueSpeed", 4, 200, 10000)) v.torqueSpeed.push_back(static_cast<float>(t));
     for (double s : r.Numbers("topspeed", 2, 40, 250)) v.topspeed.push_back(static_cast<float>(s));

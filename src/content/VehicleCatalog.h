@@ -21,7 +21,7 @@ struct VehicleLooks {
 
 struct PlayerVehicle {
   std::string name;
-  int price = 0;  // cash
+  int price = 0;              // cash
   float mass = 2600;          // kg
   float engineTorque = 1600;  // N·m
   float maxspeed = 120;       // km/h
@@ -37,9 +37,9 @@ struct PlayerVehicle {
 
 struct OpponentVehicle {
   std::string name;
-  int carNumber = 0;                // distinct per combat opponent (targeting)
-  std::vector<float> torqueSpeed;   // N·m, tiers T[0..3]
-  std::vector<float> topspeed;      // km/h, tiers S[0..1]
+  int carNumber = 0;               // distinct per combat opponent (targeting)
+  std::vector<float> torqueSpeed;  // N·m, tiers T[0..3]
+  std::vector<float> topspeed;     // km/h, tiers S[0..1]
   VehicleLooks looks;
 };
 

@@ -26,7 +26,8 @@ WeaponCatalog ReadWeaponCatalog(const nlohmann::json& json, ContentErrors& error
     WeaponEntry w;
     w.id = r.Text("id");
     if (!w.id.empty() && w.id != kWeapons[i].id)
-      errors.Add(r.PathOf("id"), "weapon " + std::to_string(i) + " is \"" + kWeapons[i].id + "\", not \"" + w.id + "\"");
+      errors.Add(r.PathOf("id"),
+                 "weapon " + std::to_string(i) + " is \"" + kWeapons[i].id + "\", not \"" + w.id + "\"");
     w.name = r.Text("name");
     w.price = r.Int("price", 0, 10000000);
     if (i == 0 && w.price != 0) errors.Add(r.PathOf("price"), "the manual gun is always owned and costs 0");

@@ -14,7 +14,7 @@
 namespace tf {
 
 struct WeaponEntry {
-  std::string id;    // the chosen-flag key: manualgun, barrelgun, autogun, launcher, Guidedlauncher
+  std::string id;  // the chosen-flag key: manualgun, barrelgun, autogun, launcher, Guidedlauncher
   std::string name;
   int price = 0;         // cash; the manual gun is always owned
   int firstRunAmmo = 0;  // rounds or missiles stored on the first run

@@ -53,8 +53,10 @@ bool IsLevelUnlocked(int level) {
     int first, last;
     const char* counterKey;
   };
-  static constexpr Group kGroups[] = {
-      {1, 18, "RaceStartFinsih"}, {19, 28, "RaceLapsmode"}, {29, 35, "RaceCheckPointsmode"}, {36, 51, "Combatlevels"}};
+  static constexpr Group kGroups[] = {{1, 18, "RaceStartFinsih"},
+                                      {19, 28, "RaceLapsmode"},
+                                      {29, 35, "RaceCheckPointsmode"},
+                                      {36, 51, "Combatlevels"}};
   if (level == 0) return true;
   for (const Group& g : kGroups)
     if (level >= g.first && level <= g.last) return level - g.first < PlayerPrefs::GetInt(g.counterKey, 1);

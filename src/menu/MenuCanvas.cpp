@@ -23,12 +23,10 @@ namespace {
 using namespace menu_colours;
 using namespace anchors;
 
-
 // Level grids: six big buttons a row, thumb-sized on a phone.
 constexpr int kGridColumns = 6;
 constexpr glm::vec2 kLevelButtonSize{150.0f, 104.0f};
 constexpr glm::vec2 kLevelGap{24.0f, 20.0f};
-
 
 void BuildCashBar(GameObject& canvas, MainMenuManager& menu) {
   Image* bar = CreatePanel("cashBar", canvas, {kTopRight, {-24, 20}, {240, 80}}, kPanel);
@@ -287,7 +285,8 @@ void BuildLoadingPicture(GameObject& canvas, MainMenuManager& menu) {
 
 void AddTitle(GameObject& screen, const char* textId, float left) {
   // Between the buttons of the top left and the profile badge.
-  Text* title = LocalizedLabel("title", screen, {kTopLeft, {left, 24}, {kProfileBadgeLeft - 16 - left, 72}}, 46, textId);
+  Text* title = LocalizedLabel("title", screen, {kTopLeft, {left, 24}, {kProfileBadgeLeft - 16 - left, 72}}, 46,
+                               textId);
   title->horizontalAlign = HorizontalAlign::Left;
 }
 

@@ -35,7 +35,7 @@ void MenuScreens::Show(MenuScreen screen) {
       menu->vehicles->RaceCarDetails();
   }
   if (menu && menu->settings) {
-    const int view = screen == MenuScreen::Tyres ? MenuSettings::kTyreView
+    const int view = screen == MenuScreen::Tyres     ? MenuSettings::kTyreView
                      : screen == MenuScreen::Weapons ? 0
                                                      : MenuSettings::kMainView;
     menu->settings->Animindex(view);

@@ -19,7 +19,18 @@ class GameObject;
 class MainMenuManager;
 class UnlockWithRewardAd;
 
-enum class MenuScreen { Modes, RaceLevels, CombatLevels, StuntLevels, Vehicles, Weapons, Tyres, Locations, Settings, Count };
+enum class MenuScreen {
+  Modes,
+  RaceLevels,
+  CombatLevels,
+  StuntLevels,
+  Vehicles,
+  Weapons,
+  Tyres,
+  Locations,
+  Settings,
+  Count
+};
 
 class MenuScreens final : public Component {
  public:

@@ -184,7 +184,8 @@ void MenuSettings::Animindex(int i) {
 }
 
 GameObject* MenuSettings::GlideTarget() const {
-  if (camAnim >= 0 && camAnim < static_cast<int>(Campos_weapon.size())) return Campos_weapon[static_cast<size_t>(camAnim)].get();
+  if (camAnim >= 0 && camAnim < static_cast<int>(Campos_weapon.size()))
+    return Campos_weapon[static_cast<size_t>(camAnim)].get();
   if (camAnim == kMainView) return CamMainPos.get();
   if (camAnim == kTyreView) return TyrePos.get();
   return nullptr;
@@ -196,7 +197,8 @@ void MenuSettings::GlideStep(GameObject& target) {
   if (!Camera_) return;
   const float c = std::clamp(Time::deltaTime() * kGlideRate, 0.0f, 1.0f);
   const glm::vec3 p = Camera_->transform().position();
-  Camera_->transform().SetPosition(c >= 1.0f ? target.transform().position() : p + (target.transform().position() - p) * c);
+  Camera_->transform().SetPosition(c >= 1.0f ? target.transform().position()
+                                             : p + (target.transform().position() - p) * c);
 }
 
 void MenuSettings::Update() {

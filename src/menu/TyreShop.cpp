@@ -30,15 +30,15 @@ const T* At(const std::vector<T>& list, int index) {
 TyreShop::Panel TyreShop::RacePanel() {
   const int car = menu->raceCar;
   const PlayerPro* pro = vehicles ? At(vehicles->playerDetails, car) : nullptr;
-  return {"Player", "PlayerLastSelectedTyre", car, pro ? pro->tyre.get() : nullptr, TyreLock, TyreSelectedTic,
-          TyreUnlockBtn, price};
+  return {"Player", "PlayerLastSelectedTyre", car,           pro ? pro->tyre.get() : nullptr,
+          TyreLock, TyreSelectedTic,          TyreUnlockBtn, price};
 }
 
 TyreShop::Panel TyreShop::CombatPanel() {
   const int car = menu->combatCar;
   const CombatPlayerPro* pro = vehicles ? At(vehicles->combatPlayerPro, car) : nullptr;
-  return {"Playercombat", "LastSelectedcombatTyre", car, pro ? pro->Mat.get() : nullptr, combat_TyreLock,
-          combat_TyreSelectedTic, combat_TyreUnlockBtn, tyreprice};
+  return {"Playercombat",         "LastSelectedcombatTyre", car,      pro ? pro->Mat.get() : nullptr, combat_TyreLock,
+          combat_TyreSelectedTic, combat_TyreUnlockBtn,     tyreprice};
 }
 
 // Stunt levels are driven with the race vehicles.

@@ -55,7 +55,7 @@ class TyreShop final : public Component {
  private:
   // One of the two panels: the race one or the combat one.
   struct Panel {
-    const char* ownedPrefix;  // "Player" / "Playercombat" + vehicle + tyre
+    const char* ownedPrefix;   // "Player" / "Playercombat" + vehicle + tyre
     const char* chosenPrefix;  // "PlayerLastSelectedTyre" / "LastSelectedcombatTyre" + vehicle
     int vehicle;
     Material* material;

@@ -57,7 +57,8 @@ void VehicleShop::StepCombatCar(int step) {
   menu->combatCar = next;
   if (tyres) tyres->locker_CombatTyrCheck();
   Show(combatPlayerPro[static_cast<size_t>(next)].playerObject, true);
-  if (PlayerPrefs::GetString("Allcombatcars") == "unlocked") PlayerPrefs::SetString(PrefKey("combatcar", next), "unlock");
+  if (PlayerPrefs::GetString("Allcombatcars") == "unlocked")
+    PlayerPrefs::SetString(PrefKey("combatcar", next), "unlock");
   CombatCarDetails();
   // The chosen weapon's model moves onto the new vehicle.
   if (weapons) weapons->ShowChosenWeapons();

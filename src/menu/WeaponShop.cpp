@@ -51,7 +51,7 @@ void ShowFrame(const WeaponSpecification& weapon, bool visible, glm::vec4 colour
 
 WeaponSpecification* WeaponShop::Spec(int w) {
   return w >= 0 && w < static_cast<int>(weaponspecification.size()) ? &weaponspecification[static_cast<size_t>(w)]
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 bool* WeaponShop::WeaponFlag(int weapon) {
@@ -126,7 +126,8 @@ void WeaponShop::ShowLocked(int w) {
   Show(UnLockBtn, true);
   Show(weaponselectbtn, false);
   Show(ammoUpgradeBTN, false);
-  if (static_cast<size_t>(w) < weaponprice.size()) SetLabel(weaponprice[static_cast<size_t>(w)], std::to_string(Spec(w)->Price));
+  if (static_cast<size_t>(w) < weaponprice.size())
+    SetLabel(weaponprice[static_cast<size_t>(w)], std::to_string(Spec(w)->Price));
   HideFramesAndTicks();
   ShowFrame(*Spec(w), true, kLockedFrame);
   for (const WeaponSpecification& weapon : weaponspecification)

@@ -21,11 +21,11 @@ class Text;
 struct WeaponSpecification {
   bool active = false;      // the chosen weapon, as the panel shows it
   bool Weaponlock = false;  // not owned yet; never set for the manual gun
-  int Price = 0;     // below 0: not for sale (a broken catalog)
-  int bullets = 0;  // held ammunition as last loaded; the first-run grant until then
+  int Price = 0;            // below 0: not for sale (a broken catalog)
+  int bullets = 0;          // held ammunition as last loaded; the first-run grant until then
   std::string Name;
   std::vector<std::string> Name_localization;  // per language index
-  int packSize = 0;  // rounds or missiles one ammunition pack adds
+  int packSize = 0;                            // rounds or missiles one ammunition pack adds
   Ref<GameObject> _lock;
   Ref<GameObject> selectedTick;
   Ref<Image> selectedicon;  // frame of the weapon in view: green owned, red locked

@@ -27,7 +27,7 @@ namespace tf {
 class Localization : public Component {
  public:
   TextLabel* targetText = nullptr;
-  std::vector<std::string> languages;  // one per language index
+  std::vector<std::string> languages;    // one per language index
   LocalizeText* localizeText = nullptr;  // taken from the object on enable
 
   void OnEnable() override;
@@ -35,15 +35,13 @@ class Localization : public Component {
   // Puts texts[current language] into the label by the language rule. The
   // label's object gets a shaping component when it has none.
   template <class Label>
-    requires std::derived_from<Label, Component> && std::derived_from<Label, TextLabel>
-  static void Show(Label& label, const std::vector<std::string>& texts) {
-    Show(label.gameObject(), label, texts);
-  }
+  requires std::derived_from<Label, Component> && std::derived_from<Label, TextLabel>
+  static void Show(Label& label, const std::vector<std::string>& texts) { Show(label.gameObject(), label, texts); }
 
   // The same for a catalog label id whose texts lead a changing part
   // ("Laps:" + "2/3"): each language's text of `labelId` followed by `tail`.
   template <class Label>
-    requires std::derived_from<Label, Component> && std::derived_from<Label, TextLabel>
+  requires std::derived_from<Label, Component> && std::derived_from<Label, TextLabel>
   static void Show(Label& label, std::string_view labelId, const std::string& tail) {
     Show(label.gameObject(), label, WithTail(labelId, tail));
   }
@@ -51,7 +49,7 @@ class Localization : public Component {
   // Makes `label` a localized label showing `labelId` of the shared text
   // catalog; returns the new component.
   template <class Label>
-    requires std::derived_from<Label, Component> && std::derived_from<Label, TextLabel>
+  requires std::derived_from<Label, Component> && std::derived_from<Label, TextLabel>
   static Localization& Attach(Label& label, std::string_view labelId) {
     return Attach(label.gameObject(), label, labelId);
   }

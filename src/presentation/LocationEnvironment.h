@@ -15,8 +15,8 @@
 namespace tf {
 
 struct LocationEnvironment {
-  Light* sun = nullptr;             // "directionalLight"
-  GameObject* rain = nullptr;       // "Rainobj", inactive until a rain level is active
+  Light* sun = nullptr;        // "directionalLight"
+  GameObject* rain = nullptr;  // "Rainobj", inactive until a rain level is active
   RainEffect* rainEffect = nullptr;
   RandomSkyScript* sky = nullptr;
 

@@ -22,7 +22,8 @@ void UseSky(const std::shared_ptr<Material>& sky) {
 }  // namespace
 
 void RandomSkyScript::Update() {
-  if (directionalLight) directionalLight->intensity = AnyActive(ForestNightLevels) ? activeIntensity : inactiveIntensity;
+  if (directionalLight)
+    directionalLight->intensity = AnyActive(ForestNightLevels) ? activeIntensity : inactiveIntensity;
   if (AnyActive(SnowLevels)) {
     SwitchOn(SnowEnvironment);
     UseSky(skybox1);

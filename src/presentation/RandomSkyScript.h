@@ -23,7 +23,7 @@ class RandomSkyScript final : public Component {
   Ref<GameObject> SnowEnvironment, DesertEnvironment, ForestEnvironment;
   Ref<GameObject> Rain;
   Ref<Light> directionalLight;
-  float activeIntensity = 0.25f;    // night
+  float activeIntensity = 0.25f;  // night
   float inactiveIntensity = 0.8f;
 
   void Update() override;

@@ -38,17 +38,19 @@ Button* CreateTextButton(const std::string& name, GameObject& parent, const Plac
   return button;
 }
 
-Toggle* CreateSwitch(const std::string& name, GameObject& parent, const Placement& place, const std::string& captionId) {
+Toggle* CreateSwitch(const std::string& name, GameObject& parent, const Placement& place,
+                     const std::string& captionId) {
   GameObject* row = CreateRect(name, parent, place);
-  Image* box = CreatePanel(name + "Box", *row, {{0, 0.5f}, {0, 0}, {place.size.y, place.size.y}}, menu_colours::kLocked);
+  Image* box = CreatePanel(name + "Box", *row, {{0, 0.5f}, {0, 0}, {place.size.y, place.size.y}},
+                           menu_colours::kLocked);
   Image* check = CreateIcon(name + "Check", box->gameObject(), {{0.5f, 0.5f}, {0, 0}, glm::vec2(place.size.y * 0.7f)},
                             Icon::Check, menu_colours::kAccent);
   auto* toggle = row->AddComponent<Toggle>();
   toggle->targetGraphic = box;
   toggle->graphic = &check->gameObject();
-  Text* label = CreateLocalizedCaption(name + "Text", *row,
-                                       {{0, 0.5f}, {place.size.y + 18, 0}, {place.size.x - place.size.y - 18, place.size.y}},
-                                       captionId, 30);
+  Text* label = CreateLocalizedCaption(
+      name + "Text", *row, {{0, 0.5f}, {place.size.y + 18, 0}, {place.size.x - place.size.y - 18, place.size.y}},
+      captionId, 30);
   label->horizontalAlign = HorizontalAlign::Left;
   // The whole row catches the tap, not only the box.
   auto* hit = row->AddComponent<Image>();
@@ -93,9 +95,12 @@ Sprite Painted(Icon shape, glm::vec4 top, glm::vec4 bottom) {
   for (int y = 0; y < size.y; ++y) {
     const glm::vec4 colour = glm::mix(top, bottom, static_cast<float>(y) / static_cast<float>(size.y - 1));
     for (int x = 0; x < size.x; ++x) {
-      const size_t src = (static_cast<size_t>(from.y + y) * static_cast<size_t>(sheet.width) + static_cast<size_t>(from.x + x)) * 4;
+      const size_t src = (static_cast<size_t>(from.y + y) * static_cast<size_t>(sheet.width) +
+                          static_cast<size_t>(from.x + x)) *
+                         4;
       const size_t dst = (static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
-      for (int c = 0; c < 3; ++c) image->rgba[dst + static_cast<size_t>(c)] = static_cast<std::uint8_t>(colour[c] * 255.0f);
+      for (int c = 0; c < 3; ++c)
+        image->rgba[dst + static_cast<size_t>(c)] = static_cast<std::uint8_t>(colour[c] * 255.0f);
       image->rgba[dst + 3] = static_cast<std::uint8_t>(static_cast<float>(sheet.rgba[src + 3]) * colour.a);
     }
   }

@@ -101,7 +101,8 @@ void BuildVehicleScreen(GameObject& canvas, const GarageShops& s) {
   MenuScreens& screens = s.screens;
   // One group per line-up; the mode decides which one the screen shows.
   GameObject* race = CreateScreen("raceLineUpButtons", *screen);
-  BuildArrows(*race, "SelectBackCar", "SelectNextCar", [&v] { v.SelectBackCar(); }, [&v] { v.SelectNextCar(); });
+  BuildArrows(
+      *race, "SelectBackCar", "SelectNextCar", [&v] { v.SelectBackCar(); }, [&v] { v.SelectNextCar(); });
   const Placement action{kBottomRight, {-24, -24}, {300, 100}};
   v.raceplayBtn = ActionButton("raceplayBtn", *race, action, "menu_play", kAdButton, [&v, &screens] {
     v.CarSelected();
@@ -109,13 +110,14 @@ void BuildVehicleScreen(GameObject& canvas, const GarageShops& s) {
   });
   v.raceBuyBtn = ActionButton("raceBuyBtn", *race, action, "menu_buy", kAccent, [&v] { v.RaceBuybtnClick(); });
   GameObject* combat = CreateScreen("combatLineUpButtons", *screen);
-  BuildArrows(*combat, "BackComabatCar", "NextCombatCar", [&v] { v.BackComabatCar(); }, [&v] { v.NextCombatCar(); });
+  BuildArrows(
+      *combat, "BackComabatCar", "NextCombatCar", [&v] { v.BackComabatCar(); }, [&v] { v.NextCombatCar(); });
   v.combatplayBtn = ActionButton("combatplayBtn", *combat, action, "menu_play", kAdButton, [&v, &screens] {
     v.CombatCarSelected();
     screens.VehicleChosen();
   });
-  v.combatcarBuyBtn =
-      ActionButton("combatcarBuyBtn", *combat, action, "menu_buy", kAccent, [&v] { v.CombatBuybtnClick(); });
+  v.combatcarBuyBtn = ActionButton("combatcarBuyBtn", *combat, action, "menu_buy", kAccent,
+                                   [&v] { v.CombatBuybtnClick(); });
   // The buttons of the line-up on the ramp.
   screens.raceGroups.push_back(race);
   screens.combatGroups.push_back(combat);
@@ -131,7 +133,8 @@ void BuildWeaponScreen(GameObject& canvas, const GarageShops& s) {
     WeaponSpecification& spec = w.weaponspecification[static_cast<size_t>(i)];
     const std::string id = std::to_string(i);
     const Placement place{{0, 0}, {24, 118 + i * 94.0f}, {330, 84}};
-    Image* frame = CreatePanel("selectedicon" + id, *screen, {{0, 0}, place.position - glm::vec2(6), place.size + glm::vec2(12)},
+    Image* frame = CreatePanel("selectedicon" + id, *screen,
+                               {{0, 0}, place.position - glm::vec2(6), place.size + glm::vec2(12)},
                                {0.25f, 0.85f, 0.35f, 1});
     frame->gameObject().SetActive(false);
     spec.selectedicon = frame;
@@ -212,7 +215,8 @@ void BuildTyrePanel(GameObject& screen, TyreShop& tyres, const std::vector<std::
     const std::string id = std::to_string(t);
     const glm::vec2 at{-row / 2 + width / 2 + t * (width + gap), -140};
     Button* button = CreateButton(std::string(f.group) + "Tyre" + id, *group, {kBottom, at, {width, 124}}, kPanel);
-    CreateLabel("name", button->gameObject(), {kCentre, {0, 2}, {width - 20, 40}}, 28)->SetText(names[static_cast<size_t>(t)]);
+    CreateLabel("name", button->gameObject(), {kCentre, {0, 2}, {width - 20, 40}}, 28)
+        ->SetText(names[static_cast<size_t>(t)]);
     Text* cost = CreateLabel("cost", button->gameObject(), {kCentre, {0, 40}, {130, 32}}, 26, {1.0f, 0.8f, 0.2f, 1});
     const int price = tyres.TyrePrice[static_cast<size_t>(t)];
     cost->SetText(price > 0 ? std::to_string(price) : "");
@@ -234,8 +238,9 @@ void BuildTyrePanel(GameObject& screen, TyreShop& tyres, const std::vector<std::
 void BuildTyreScreen(GameObject& canvas, const GarageShops& s, const std::vector<std::string>& tyreNames) {
   GameObject* screen = GarageScreen("tyresScreen", MenuScreen::Tyres, "menu_tyres", canvas, s.screens);
   TyreShop& t = s.tyres;
-  BuildTyrePanel(*screen, t, tyreNames, {"raceTyres", t.TyreLock, t.TyreSelectedTic, t.TyreUnlockBtn, t.price, "TyreLock",
-                              "TyreSelectedTic", "TyreUnlockBtn", "price", [&t](int i) { t.ChangeTyreMat(i); }});
+  BuildTyrePanel(*screen, t, tyreNames,
+                 {"raceTyres", t.TyreLock, t.TyreSelectedTic, t.TyreUnlockBtn, t.price, "TyreLock", "TyreSelectedTic",
+                  "TyreUnlockBtn", "price", [&t](int i) { t.ChangeTyreMat(i); }});
   BuildTyrePanel(*screen, t, tyreNames,
                  {"combatTyres", t.combat_TyreLock, t.combat_TyreSelectedTic, t.combat_TyreUnlockBtn, t.tyreprice,
                   "combat_TyreLock", "combat_TyreSelectedTic", "combat_TyreUnlockBtn", "tyreprice",

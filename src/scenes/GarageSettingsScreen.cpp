@@ -28,7 +28,6 @@ using namespace anchors;
 
 constexpr int kFreeCash = 500;  // what one rewarded ad pays, as in the levels
 
-
 // A switch captioned in the player's language, on at first (the stored
 // choice applied at start-up turns it off).
 Toggle* OnSwitch(const std::string& name, GameObject& parent, const Placement& place, const char* textId) {
@@ -106,7 +105,8 @@ void BuildLinks(GameObject& screen, MenuSettings& settings) {
 Image* AvatarImage(const std::string& name, GameObject& parent, const Placement& place, const Sprite& avatar) {
   Image* image = CreateIcon(name, parent, place, Icon::Circle);
   image->sprite = avatar;
-  CreateIcon("AvatarEmblem", image->gameObject(), {kCentre, {0, 0}, place.size * 0.64f}, Icon::SteeringWheel, {1, 1, 1, 0.9f});
+  CreateIcon("AvatarEmblem", image->gameObject(), {kCentre, {0, 0}, place.size * 0.64f}, Icon::SteeringWheel,
+             {1, 1, 1, 0.9f});
   return image;
 }
 
@@ -140,8 +140,10 @@ void BuildSettingsScreen(GameObject& canvas, MenuSettings& settings, AudioManage
 
 void BuildProfile(GameObject& canvas, MenuSettings& settings) {
   settings.PlayerImg = AvatarSprites();
-  Button* badge = CreateButton("plyrprofile", canvas, {kTopLeft, {kProfileBadgeLeft, 20}, {kProfileBadgeWidth, 80}}, kPanel);
-  settings.Player_Img = AvatarImage("Player_Img", badge->gameObject(), {{0, 0.5f}, {8, 0}, {64, 64}}, settings.PlayerImg[0]);
+  Button* badge = CreateButton("plyrprofile", canvas, {kTopLeft, {kProfileBadgeLeft, 20}, {kProfileBadgeWidth, 80}},
+                               kPanel);
+  settings.Player_Img = AvatarImage("Player_Img", badge->gameObject(), {{0, 0.5f}, {8, 0}, {64, 64}},
+                                    settings.PlayerImg[0]);
   Text* name = CreateLabel("playernameui", badge->gameObject(), {{0, 0.5f}, {78, 0}, {120, 60}}, 30);
   name->horizontalAlign = HorizontalAlign::Left;
   settings.playernameui = name;
@@ -153,14 +155,16 @@ void BuildProfile(GameObject& canvas, MenuSettings& settings) {
   Image* box = CreatePanel("namePlayer", p, {kTop, {-90, 100}, {440, 84}}, kLocked);
   auto* field = box->gameObject().AddComponent<InputField>();
   field->textComponent = CreateLabel("Text", box->gameObject(), {kCentre, {0, 0}, {400, 64}}, 40);
-  Text* hint = LocalizedLabel("Placeholder", box->gameObject(), {kCentre, {0, 0}, {400, 64}}, 34, "menu_name_hint", kMutedText);
+  Text* hint = LocalizedLabel("Placeholder", box->gameObject(), {kCentre, {0, 0}, {400, 64}}, 34, "menu_name_hint",
+                              kMutedText);
   field->placeholder = &hint->gameObject();
   settings.namePlayer = field;
   Button* ok = CreateButton("PlayerNameSlt", p, {kTop, {250, 100}, {180, 84}}, kAdButton);
   LocalizedLabel("label", ok->gameObject(), {kCentre, {0, 0}, {160, 64}}, 36, "menu_ok");
   ok->onClick.AddListener([&settings] { settings.PlayerNameSlt(); });
   for (int i = 0; i < static_cast<int>(settings.PlayerImg.size()); ++i) {
-    Button* pick = CreateButton("SetplyIMG" + std::to_string(i), p, {kTop, {-195.0f + i * 130.0f, 220}, {116, 116}}, kPanel);
+    Button* pick = CreateButton("SetplyIMG" + std::to_string(i), p, {kTop, {-195.0f + i * 130.0f, 220}, {116, 116}},
+                                kPanel);
     AvatarImage("avatar", pick->gameObject(), {kCentre, {0, 0}, {92, 92}}, settings.PlayerImg[static_cast<size_t>(i)]);
     pick->onClick.AddListener([&settings, i] { settings.SetplyIMG(i); });
   }

@@ -12,11 +12,11 @@
 #include "platform/render/Material.h"
 #include "platform/render/TextureGenerator.h"
 #include "scenes/GarageSparks.h"
+#include "scenes/TruckTemplates.h"
 #include "vehicles/PlayerManager.h"
+#include "vehicles/TruckMaterials.h"
 #include "weapons/BarrelGun.h"
 #include "weapons/GunScript.h"
-#include "scenes/TruckTemplates.h"
-#include "vehicles/TruckMaterials.h"
 
 namespace tf {
 namespace {
@@ -50,7 +50,8 @@ void ArmCombatTruck(GameObject& root, CombatPlayerPro& pro) {
   if (const GunScript* gun = pro.AutomaticGun ? pro.AutomaticGun->GetComponent<GunScript>() : nullptr)
     pro.gunspark = gun->Fireflash;
   pro.barrelGun = weapons->barrelGun;
-  if (const BarrelGun* gun = pro.barrelGun ? pro.barrelGun->GetComponent<BarrelGun>() : nullptr) pro.spark = gun->Fireflash;
+  if (const BarrelGun* gun = pro.barrelGun ? pro.barrelGun->GetComponent<BarrelGun>() : nullptr)
+    pro.spark = gun->Fireflash;
   pro.launcher = weapons->Launcher;
   if (pro.launcher) pro.launcerSpark = BuildMuzzleSpark(*pro.launcher);
   pro.GuidedLauncher = weapons->GuidedLauncher;
@@ -78,7 +79,10 @@ void BuildShowroom(GameObject& turntable, const VehicleCatalog& vehicles, const 
   GameObject* race = GameObject::Create("raceLineUp", &turntable.transform());
   for (size_t i = 0; i < trucks.raceCars.size(); ++i) {
     const PlayerVehicle& v = vehicles.race[i];
-    PlayerPro pro{v.name, v.price, PlaceTruck(trucks.raceCars[i], *race, i == 0), v.bars,
+    PlayerPro pro{v.name,
+                  v.price,
+                  PlaceTruck(trucks.raceCars[i], *race, i == 0),
+                  v.bars,
                   TruckMaterials::Tyre(Lineup::Race, static_cast<int>(i)),
                   TruckMaterials::Body(Lineup::Race, static_cast<int>(i), v.looks.body)};
     WhiteTyres(pro.tyre);

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "content/ContentCheck.h"
-#include "content/TyreCatalog.h"
 #include "content/ContentErrors.h"
 #include "content/ContentFile.h"
+#include "content/TyreCatalog.h"
 #include "menu/GarageBackdrop.h"
 #include "menu/MainMenuManager.h"
 #include "menu/MenuCanvas.h"
@@ -67,7 +67,8 @@ void BuildViewPoints(GameObject& root, const GarageBackdrop& garage, MenuSetting
   settings.Camera_ = garage.camera;
   settings.CamMainPos = point("CamMainPos", garage.camera->transform().position());
   settings.TyrePos = point("TyrePos", {-1.4f, 2.2f, -7.6f});
-  for (int i = 0; i < 5; ++i) settings.Campos_weapon.push_back(point(("Campos_weapon" + std::to_string(i)).c_str(), {0, 4.2f, -9.0f}));
+  for (int i = 0; i < 5; ++i)
+    settings.Campos_weapon.push_back(point(("Campos_weapon" + std::to_string(i)).c_str(), {0, 4.2f, -9.0f}));
   settings.rampRot = garage.turntable;
 }
 

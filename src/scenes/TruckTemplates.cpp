@@ -8,7 +8,6 @@
 #include "platform/audio/SoundBank.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePresets.h"
 #include "platform/ui/TextMesh.h"
@@ -209,19 +208,22 @@ GameObject* BuildEnemyRaceTruck(const TruckRecipe& r, const OpponentVehicle& v) 
 void ArmourPiece(GameObject* truck, const char* name, glm::vec3 size, glm::vec3 centre,
                  std::shared_ptr<Material> material) {
   auto* renderer = Child(truck, name, centre)->AddComponent<MeshRenderer>();
-  renderer->SetMesh(MeshBuilder::Box(size));
+  renderer->SetMesh(ArmourMesh(size));
   renderer->SetSharedMaterial(std::move(material));
 }
 
-// Bolted-on door and nose plates and a roll cage over the cab, in a steel grey tinted by the trim.
+// Bolted-on door and ram plates and a roll cage over the cab, in a steel grey tinted by the trim.
 void AddArmour(GameObject* truck, const TruckRecipe& r) {
   const glm::vec3 size = r.tuning.bodySize;
   const float low = r.tuning.mountHeight + 0.45f, roof = r.tuning.mountHeight + size.y + 0.15f;
   auto steel = std::make_shared<Material>("Armour");
   steel->SetColor(glm::vec4(glm::mix(r.paint.trim, glm::vec3(0.3f), 0.5f), 1));
+  steel->SetFloat("_Glossiness", 0.55f);
   for (float side : {-1.0f, 1.0f})
     ArmourPiece(truck, "ArmourPlate", {0.08f, 0.55f, size.z * 0.55f}, {side * (size.x * 0.5f + 0.06f), low, 0}, steel);
-  ArmourPiece(truck, "ArmourPlate", {size.x * 0.8f, 0.4f, 0.06f}, {0, low, size.z * 0.5f + 0.12f}, steel);
+  // The ram plate sits low over the bumper, leaving the grille and headlamps in sight.
+  ArmourPiece(truck, "ArmourPlate", {size.x * 0.8f, 0.4f, 0.06f},
+              {0, r.tuning.mountHeight - 0.15f, size.z * 0.5f + 0.12f}, steel);
   for (float x : {-0.5f, 0.5f}) {
     ArmourPiece(truck, "RollCage", {0.08f, 0.08f, 1.4f}, {x * size.x * 0.8f, roof + 0.25f, 0}, steel);
     for (float z : {-0.65f, 0.65f})

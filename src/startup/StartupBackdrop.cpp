@@ -158,8 +158,8 @@ std::shared_ptr<const OverlayImage> StartupBackdrop::Paint(int height, float asp
       const vec2 dust = (pixel - pose.origin) / scale;
       if (dust.x < 0.6f && dust.x > -5.0f) {
         const float spread = 0.4f - dust.x * 0.25f;
-        const float puff =
-            std::exp(-std::pow((dust.y + 0.5f + dust.x * 0.18f) / spread, 2.0f)) * Smooth(-5.0f, -0.5f, dust.x);
+        const float puff = std::exp(-std::pow((dust.y + 0.5f + dust.x * 0.18f) / spread, 2.0f)) *
+                           Smooth(-5.0f, -0.5f, dust.x);
         colour = glm::mix(colour, vec3(0.62f, 0.36f, 0.22f), puff * 0.45f);
       }
       // Headlight beam ahead of the truck.

@@ -13,11 +13,11 @@ namespace tf {
 
 class CarPositioning final : public Component {
  public:
-  int position = 0;              // rank 1, 2, 3, or 4 for fourth and behind; written by the ranking
-  int place = 0;                 // the real rank (5, 6, ...), as the player is shown it
-  Ref<TextMesh> postionText;     // the floating rank label above the truck
-  int CarPos = 0;                // position markers passed
-  bool hidepositiontext = false; // set once a marker was passed
+  int position = 0;               // rank 1, 2, 3, or 4 for fourth and behind; written by the ranking
+  int place = 0;                  // the real rank (5, 6, ...), as the player is shown it
+  Ref<TextMesh> postionText;      // the floating rank label above the truck
+  int CarPos = 0;                 // position markers passed
+  bool hidepositiontext = false;  // set once a marker was passed
 
   void OnTriggerEnter(Collider& other) override;
 };

@@ -37,7 +37,9 @@ void SetBoxLabel(const Ref<GameObject>& box, std::string text) {
 
 void LapTimeManager::Start() {
   gm = GetComponent<TrackingLevelManager>();
-  if (!gm) Log("LapTimeManager on '" + gameObject().name() + "': no level manager on the same object; the countdown cannot end the level");
+  if (!gm)
+    Log("LapTimeManager on '" + gameObject().name() +
+        "': no level manager on the same object; the countdown cannot end the level");
   auto checkBox = [](const char* field, const Ref<GameObject>& box) {
     if (!box || !box->GetComponent<Text>()) Log(std::string("LapTimeManager: '") + field + "' has no text label");
   };

@@ -22,10 +22,10 @@ namespace tf {
 
 class LapTimeManager final : public Component {
  public:
-  TrackingLevelManager* gm = nullptr;  // the level manager on this object, taken on start
-  Ref<GameObject> gameTimer;           // group of the lap-clock labels
+  TrackingLevelManager* gm = nullptr;              // the level manager on this object, taken on start
+  Ref<GameObject> gameTimer;                       // group of the lap-clock labels
   Ref<GameObject> MinuteBox, SecondBox, MilliBox;  // objects carrying the lap-clock labels
-  bool activeTimer = false;            // lap and race clocks run
+  bool activeTimer = false;                        // lap and race clocks run
   Ref<Text> bestTime;
   Ref<Text> bestTimeUi;
   float totalRawtime = 0;  // race-clock seconds

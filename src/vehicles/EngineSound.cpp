@@ -28,7 +28,10 @@ void EngineSound::Update() {
   if (!source_ || !controller_) return;
   source_->SetMute(TruckSoundsMuted());
   source_->SetPitch(controller_->engineRpm() / Synth::kEngineRpm);
-  float throttle = controller_->canControl ? std::clamp(std::max(controller_->controls().throttle, controller_->controls().brake), 0.0f, 1.0f) : 0.0f;
+  float throttle = controller_->canControl
+                       ? std::clamp(std::max(controller_->controls().throttle, controller_->controls().brake), 0.0f,
+                                    1.0f)
+                       : 0.0f;
   source_->SetVolume(idleVolume + (fullThrottleVolume - idleVolume) * throttle);
 }
 

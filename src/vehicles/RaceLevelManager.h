@@ -31,12 +31,12 @@ struct RaceTruckLinks {
   Text* Laps = nullptr;
   Text* checkpoints = nullptr;
   Text* alertmsg = nullptr;
-  Button* Nos = nullptr;             // the nitro button
-  Slider* carNos = nullptr;          // the nitro gauge, 0..3
+  Button* Nos = nullptr;     // the nitro button
+  Slider* carNos = nullptr;  // the nitro gauge, 0..3
   GameObject* Nostexttag = nullptr;
   GameObject* SpeedEffect = nullptr;
   GameObject* nosEffect = nullptr;
-  bool* Noson = nullptr;             // nitro runs; the chase camera pulls out while set
+  bool* Noson = nullptr;  // nitro runs; the chase camera pulls out while set
   AudioSource* playermissileSound = nullptr;
   std::shared_ptr<Texture> tireMud;
   LapTimeManager* lapTime_manager = nullptr;

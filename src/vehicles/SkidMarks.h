@@ -22,9 +22,9 @@ class VehicleWheels;
 class SkidMarks final : public Component {
  public:
   static constexpr int kMaxQuads = 600;
-  float minSkid = 0.3f;     // skid value where a mark starts
-  float markWidth = 0.35f;  // m
-  float minSegment = 0.25f; // m of travel between quads
+  float minSkid = 0.3f;      // skid value where a mark starts
+  float markWidth = 0.35f;   // m
+  float minSegment = 0.25f;  // m of travel between quads
 
   void Start() override;
   void LateUpdate() override;

@@ -19,6 +19,7 @@ namespace tf {
 
 class GameObject;
 class Material;
+class Mesh;
 
 struct TruckPaint {
   std::shared_ptr<Material> body;  // the line-up slot's body material
@@ -34,5 +35,9 @@ void AddTandemAxle(GameObject& truck, const VehicleTuning& tuning);
 // variant 0 or 1 picks between two dressings of the style, so trucks of one style differ.
 void AddTruckModel(GameObject& truck, const std::string& style, int variant, const VehicleTuning& tuning,
                    const TruckPaint& paint);
+
+// A chamfered armour plate (or cage bar) of `size`; a plate thin along x or
+// z carries a row of bolt heads along both long edges of its faces.
+std::shared_ptr<Mesh> ArmourMesh(const glm::vec3& size);
 
 }  // namespace tf

@@ -7,6 +7,15 @@
 namespace tf {
 namespace {
 
+void Tint(ParticleSystem& particles, Surface surface) {
+  glm::vec3 c = DustColour(surface);
+  particles.settings().colorOverLife = {{0.0f, glm::vec4(c, 0.0f)},
+                                        {0.2f, glm::vec4(c, 0.55f)},
+                                        {1.0f, glm::vec4(c * 1.1f, 0.0f)}};
+}
+
+}  // namespace
+
 glm::vec3 DustColour(Surface surface) {
   switch (surface) {
     case Surface::Snow: return {0.93f, 0.95f, 1.0f};
@@ -17,13 +26,6 @@ glm::vec3 DustColour(Surface surface) {
     default: return {0.62f, 0.52f, 0.38f};
   }
 }
-
-void Tint(ParticleSystem& particles, Surface surface) {
-  glm::vec3 c = DustColour(surface);
-  particles.settings().colorOverLife = {{0.0f, glm::vec4(c, 0.0f)}, {0.2f, glm::vec4(c, 0.55f)}, {1.0f, glm::vec4(c * 1.1f, 0.0f)}};
-}
-
-}  // namespace
 
 void WheelDust::Start() {
   wheels_ = GetComponent<VehicleWheels>();
@@ -52,7 +54,8 @@ void WheelDust::LateUpdate() {
     }
     // Up and back from the contact patch.
     emitter->transform().SetPosition(state.contactPoint);
-    emitter->transform().SetRotation(glm::quatLookAtLH(glm::normalize(-transform().forward() + transform().up()), transform().up()));
+    emitter->transform().SetRotation(
+        glm::quatLookAtLH(glm::normalize(-transform().forward() + transform().up()), transform().up()));
   }
 }
 

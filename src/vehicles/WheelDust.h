@@ -11,7 +11,12 @@
 #include "platform/core/Object.h"
 #include "platform/vehicle/Surface.h"
 
+#include <glm/glm.hpp>
+
 namespace tf {
+
+// The colour of what a rolling tyre throws up from `surface`.
+glm::vec3 DustColour(Surface surface);
 
 class ParticleSystem;
 class VehicleWheels;

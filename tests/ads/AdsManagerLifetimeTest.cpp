@@ -51,7 +51,8 @@ TEST_F(AdsManagerLifetime, SettingsErrorsNameTheFileAndField) {
   AdSettingsResult shipped = LoadAdSettings(DefaultAdSettingsPath());
   ASSERT_TRUE(shipped.ok()) << shipped.error;
   EXPECT_FALSE(shipped.settings.keyword.empty());
-  EXPECT_NE(shipped.settings.For(PlatformKind::Android).appOpen, shipped.settings.For(PlatformKind::DesktopLinux).appOpen);
+  EXPECT_NE(shipped.settings.For(PlatformKind::Android).appOpen,
+            shipped.settings.For(PlatformKind::DesktopLinux).appOpen);
 }
 
 }  // namespace

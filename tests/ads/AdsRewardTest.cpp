@@ -26,12 +26,9 @@ TEST_F(AdsRewards, TheRewardDependsOnTheSceneAndThePendingUnlock) {
     int value;
   };
   const Case cases[] = {
-      {"MainMenu", 0, 0, "ScoreDB", 1000},
-      {"DeathRace_Final", 0, 0, "RewardWacthed", 1},
-      {"Stunt", 0, 0, "RewardWacthed", 1},
-      {"DeathRace_Final", 1, 0, "UnlockModeReward", 1},
-      {"MainMenu", 1, 1, "UnlockModeReward", 1},
-      {"MainMenu", 0, 1, "GiveUnlockCarReward", 1},
+      {"MainMenu", 0, 0, "ScoreDB", 1000},       {"DeathRace_Final", 0, 0, "RewardWacthed", 1},
+      {"Stunt", 0, 0, "RewardWacthed", 1},       {"DeathRace_Final", 1, 0, "UnlockModeReward", 1},
+      {"MainMenu", 1, 1, "UnlockModeReward", 1}, {"MainMenu", 0, 1, "GiveUnlockCarReward", 1},
       {"Stunt", 0, 1, "GiveUnlockCarReward", 1},
   };
   for (const Case& c : cases) {

@@ -41,7 +41,9 @@ Levels Measure(const std::vector<std::int16_t>& stereo) {
 
 class OfflineMix : public ::testing::Test {
  protected:
-  OfflineMix() { audio = static_cast<AudioSystem*>(engine.AddSystem(std::make_unique<AudioSystem>(AudioOutput::Offline))); }
+  OfflineMix() {
+    audio = static_cast<AudioSystem*>(engine.AddSystem(std::make_unique<AudioSystem>(AudioOutput::Offline)));
+  }
   ~OfflineMix() override { Time::SetTimeScale(1.0f); }
 
   AudioSource* Looping(const std::string& name, AudioBus bus, float amplitude = 0.2f) {

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::filesystem::create_directories(argv[1]);
-  std::printf("%-15s %5s %7s %7s %7s %8s %8s %8s %8s\n", "clip", "loop", "seconds", "peak", "rms dB", "clipped",
-              "dc", "seam", "p99.9");
+  std::printf("%-15s %5s %7s %7s %7s %8s %8s %8s %8s\n", "clip", "loop", "seconds", "peak", "rms dB", "clipped", "dc",
+              "seam", "p99.9");
   for (const auto& entry : tf::SoundBank::entries()) {
     auto clip = tf::SoundBank::Get(entry.name);
     std::string path = std::string(argv[1]) + "/" + std::string(entry.name) + ".wav";

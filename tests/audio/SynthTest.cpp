@@ -92,8 +92,8 @@ TEST(SynthClips, MusicStaysInKey) {
     Sequencer score;
     std::vector<int> scale;  // pitch classes, C = 0
   } cases[] = {
-      {"menu", Synth::MenuSong(), {9, 11, 0, 2, 4, 5, 7}},   // A natural minor
-      {"race", Synth::RaceSong(), {4, 6, 7, 9, 11, 0, 2}},   // E natural minor
+      {"menu", Synth::MenuSong(), {9, 11, 0, 2, 4, 5, 7}},  // A natural minor
+      {"race", Synth::RaceSong(), {4, 6, 7, 9, 11, 0, 2}},  // E natural minor
   };
   for (const Case& c : cases) {
     ASSERT_GT(c.score.notes().size(), 100u) << c.song;

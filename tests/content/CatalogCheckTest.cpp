@@ -38,7 +38,10 @@ struct BrokenCatalog {
 };
 
 const BrokenCatalog kBrokenCatalogs[] = {
-    {"vehicles.json", [](json& j) { while (j["race"].size() < 11) j["race"].push_back(j["race"][1]); },
+    {"vehicles.json",
+     [](json& j) {
+       while (j["race"].size() < 11) j["race"].push_back(j["race"][1]);
+     },
      "data/vehicles.json: race:", "at most 10 vehicles"},
     {"vehicles.json", [](json& j) { j["race"][0]["price"] = 100; },
      "data/vehicles.json: race[0].price:", "vehicle 0 is owned from the first run"},
@@ -48,8 +51,7 @@ const BrokenCatalog kBrokenCatalogs[] = {
      "data/vehicles.json: combat[3].price:", "value -50 outside"},
     {"vehicles.json", [](json& j) { j["race"][4]["bars"]["handling"] = -0.1; },
      "data/vehicles.json: race[4].bars.handling:", "outside [0, 1]"},
-    {"vehicles.json", [](json& j) { j["race"][1].erase("bars"); },
-     "data/vehicles.json: race[1].bars:", ""},
+    {"vehicles.json", [](json& j) { j["race"][1].erase("bars"); }, "data/vehicles.json: race[1].bars:", ""},
     {"weapons.json", [](json& j) { j["weapons"][2]["price"] = -1; },
      "data/weapons.json: weapons[2].price:", "value -1 outside"},
     {"weapons.json", [](json& j) { j["ammoPackPrice"] = -250; },
@@ -58,11 +60,17 @@ const BrokenCatalog kBrokenCatalogs[] = {
      "data/tyres.json: tyres[3].price:", "value -800 outside"},
     {"locations.json", [](json& j) { j["locations"][2]["price"] = -4000; },
      "data/locations.json: locations[2].price:", "value -4000 outside"},
-    {"vehicles.json", [](json& j) { j["raceOpponents"][0]["torqueSpeed"] = {1000, 1200, 1400}; },
+    {"vehicles.json",
+     [](json& j) {
+       j["raceOpponents"][0]["torqueSpeed"] = {1000, 1200, 1400};
+     },
      "data/vehicles.json: raceOpponents[0].torqueSpeed:", "needs at least 4 entries, has 3"},
     {"vehicles.json", [](json& j) { j["combatOpponents"][2]["topspeed"] = {120}; },
      "data/vehicles.json: combatOpponents[2].topspeed:", "needs at least 2 entries, has 1"},
-    {"vehicles.json", [](json& j) { j["raceOpponents"][1]["topspeed"] = {120, 100}; },
+    {"vehicles.json",
+     [](json& j) {
+       j["raceOpponents"][1]["topspeed"] = {120, 100};
+     },
      "data/vehicles.json: raceOpponents[1].topspeed[1]:", "tiers must not fall"},
     {"vehicles.json", [](json& j) { j["combatOpponents"][1]["Carnumber"] = j["combatOpponents"][0]["Carnumber"]; },
      "data/vehicles.json: combatOpponents[1].Carnumber:", "must differ"},
@@ -78,7 +86,10 @@ const BrokenCatalog kBrokenCatalogs[] = {
      "data/weapons.json: weapons[2].firstRunAmmo:", "above ammoLimit"},
     {"weapons.json", [](json& j) { j["weapons"].erase(4); },
      "data/weapons.json: weapons:", "needs at least 5 entries, has 4"},
-    {"tyres.json", [](json& j) { while (j["tyres"].size() < 10) j["tyres"].push_back(j["tyres"][1]); },
+    {"tyres.json",
+     [](json& j) {
+       while (j["tyres"].size() < 10) j["tyres"].push_back(j["tyres"][1]);
+     },
      "data/tyres.json: tyres:", "at most 9 designs"},
     {"tyres.json", [](json& j) { j["tyres"][0]["price"] = 5; },
      "data/tyres.json: tyres[0].price:", "the first tyre is free"},
@@ -105,7 +116,8 @@ TEST(CatalogCheck, EachBrokenCatalogNamesFileAndField) {
     c.breakIt(j);
     const std::vector<std::string> errors = CheckCatalog(c.file, j);
     EXPECT_TRUE(HasError(errors, c.field, c.fragment))
-        << "expected \"" << c.field << " ..." << c.fragment << "\", got:\n" << Joined(errors);
+        << "expected \"" << c.field << " ..." << c.fragment << "\", got:\n"
+        << Joined(errors);
   }
 }
 

@@ -50,7 +50,8 @@ TEST(GeneratedContent, CommittedStuntCoursesMatchTheGenerator) {
 }
 
 TEST(GeneratedContent, FormattedJsonReadsBackTheSame) {
-  const nlohmann::ordered_json value = {{"a", {1, 2.5, "x, y: z"}}, {"b", {{"c", true}, {"d", nullptr}}},
+  const nlohmann::ordered_json value = {{"a", {1, 2.5, "x, y: z"}},
+                                        {"b", {{"c", true}, {"d", nullptr}}},
                                         {"e", nlohmann::ordered_json::array({{{"f", 1}}, {{"g", {1, 2}}}})}};
   EXPECT_EQ(nlohmann::ordered_json::parse(levelgen::FormatJson(value)), value);
 }

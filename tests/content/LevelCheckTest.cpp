@@ -10,8 +10,10 @@ namespace {
 using nlohmann::json;
 
 TEST(LevelCheck, FixturesAreValid) {
-  const std::pair<const char*, int> fixtures[] = {
-      {"sprint.json", 5}, {"lap.json", 21}, {"checkpoint.json", 30}, {"survival.json", 41}};
+  const std::pair<const char*, int> fixtures[] = {{"sprint.json", 5},
+                                                  {"lap.json", 21},
+                                                  {"checkpoint.json", 30},
+                                                  {"survival.json", 41}};
   for (const auto& [name, n] : fixtures) {
     const std::vector<std::string> errors = CheckLevelJson(LoadFixture(name), n);
     EXPECT_TRUE(errors.empty()) << name << ":\n" << Joined(errors);
@@ -34,7 +36,10 @@ const BrokenLevel kBrokenLevels[] = {
      "data/levels/level_21.json: laps:", "needs at least one lap"},
     {"fewer opponent entries than TotalEnemies", "sprint.json", 5, [](json& j) { j["TotalEnemies"] = 3; },
      "data/levels/level_05.json: opponents:", "needs at least 3 entries (TotalEnemies), has 2"},
-    {"respawnable index without an opponent entry", "survival.json", 41, [](json& j) { j["respawnable"] = {0, 4}; },
+    {"respawnable index without an opponent entry", "survival.json", 41,
+     [](json& j) {
+       j["respawnable"] = {0, 4};
+     },
      "data/levels/level_41.json: opponents:", "needs at least 5 entries (TotalEnemies and every respawnable index)"},
     {"stage pay on a race", "sprint.json", 5, [](json& j) { j["survivalStagePrice"] = 100; },
      "data/levels/level_05.json: survivalStagePrice:", "only survival levels pay for a stage survived"},
@@ -67,7 +72,9 @@ const BrokenLevel kBrokenLevels[] = {
     {"first waypoint behind the truck", "sprint.json", 5, [](json& j) { j["opponents"][0]["firstWaypoint"] = 1; },
      "data/levels/level_05.json: opponents[0].firstWaypoint:", "ahead of the truck's spawn"},
     {"trucks on top of each other", "sprint.json", 5,
-     [](json& j) { j["opponents"][0]["spawn"] = {{"distance", 15}, {"offset", -3}}; },
+     [](json& j) {
+       j["opponents"][0]["spawn"] = {{"distance", 15}, {"offset", -3}};
+     },
      "data/levels/level_05.json: opponents[0].spawn:", "from playerSpawn (trucks need 5.0 m)"},
     {"start on the lap line's far side", "lap.json", 21, [](json& j) { j["playerSpawn"]["distance"] = 80; },
      "data/levels/level_21.json: playerSpawn.distance:", "so the start does not count a lap"},
@@ -78,15 +85,19 @@ const BrokenLevel kBrokenLevels[] = {
     {"combat level without missiles", "survival.json", 41, [](json& j) { j["track"]["pickups"].erase(1); },
      "data/levels/level_41.json: track.pickups:", "at least one \"missile\" pick-up"},
     {"mine past the end", "sprint.json", 5,
-     [](json& j) { j["track"]["mines"] = {{{"distance", 900}, {"offset", 0}, {"value", 40}}}; },
+     [](json& j) {
+       j["track"]["mines"] = {{{"distance", 900}, {"offset", 0}, {"value", 40}}};
+     },
      "data/levels/level_05.json: track.mines[0].distance:", "past the end of the route"},
     {"hairpin too tight", "sprint.json", 5,
-     [](json& j) { j["track"]["points"] = {{0, 0, 0}, {0, 200, 0}, {8, 208, 0}, {16, 200, 0}, {16, 0, 0}}; },
+     [](json& j) {
+       j["track"]["points"] = {{0, 0, 0}, {0, 200, 0}, {8, 208, 0}, {16, 200, 0}, {16, 0, 0}};
+     },
      "data/levels/level_05.json: track.points:", "is too tight for a truck"},
     {"road crossing itself", "sprint.json", 5,
      [](json& j) {
-       j["track"]["points"] = {{0, 0, 0}, {0, 150, 0}, {60, 220, 0}, {140, 200, 0}, {150, 120, 0},
-                               {80, 80, 0}, {-60, 90, 0}, {-140, 100, 0}};
+       j["track"]["points"] = {{0, 0, 0},     {0, 150, 0}, {60, 220, 0}, {140, 200, 0},
+                               {150, 120, 0}, {80, 80, 0}, {-60, 90, 0}, {-140, 100, 0}};
      },
      "data/levels/level_05.json: track.points:", "(crossing or overlapping)"},
     {"grade too steep", "sprint.json", 5, [](json& j) { j["track"]["points"][3][2] = 40; },
@@ -111,7 +122,10 @@ const BrokenLevel kBrokenLevels[] = {
      "data/levels/level_05.json: track.width:", "missing"},
     {"unknown surface", "sprint.json", 5, [](json& j) { j["track"]["surface"] = "lava"; },
      "data/levels/level_05.json: track.surface:", "unknown value \"lava\""},
-    {"bad control point", "sprint.json", 5, [](json& j) { j["track"]["points"][2] = {1, 2}; },
+    {"bad control point", "sprint.json", 5,
+     [](json& j) {
+       j["track"]["points"][2] = {1, 2};
+     },
      "data/levels/level_05.json: track.points[2]:", "expected an array of 3 numbers"},
 };
 
@@ -121,7 +135,8 @@ TEST(LevelCheck, EachBrokenLevelNamesFileAndField) {
     c.breakIt(level);
     const std::vector<std::string> errors = CheckLevelJson(level, c.level);
     EXPECT_TRUE(HasError(errors, c.field, c.fragment))
-        << c.what << ": expected \"" << c.field << " ..." << c.fragment << "\", got:\n" << Joined(errors);
+        << c.what << ": expected \"" << c.field << " ..." << c.fragment << "\", got:\n"
+        << Joined(errors);
   }
 }
 

@@ -65,14 +65,16 @@ TEST(RouteMeasures, SteepestGradeOfAConstantSlope) {
 
 TEST(RouteMeasures, FindsCrossingsButNotHairpinsOrLoops) {
   // A figure of eight drawn open: the road crosses itself once.
-  const Route eight({{0, 0, 0}, {0, 150, 0}, {60, 220, 0}, {140, 200, 0}, {150, 120, 0}, {80, 80, 0}, {-60, 90, 0}, {-140, 100, 0}},
-                    false);
+  const Route eight(
+      {{0, 0, 0}, {0, 150, 0}, {60, 220, 0}, {140, 200, 0}, {150, 120, 0}, {80, 80, 0}, {-60, 90, 0}, {-140, 100, 0}},
+      false);
   const Overlap crossing = FindSelfOverlap(eight, 22);
   ASSERT_TRUE(crossing.found);
   EXPECT_LT(crossing.gap, 5);
   EXPECT_FALSE(FindSelfOverlap(Route(Circle(80, 12), true), 22).found);
   // Two legs of a wide hairpin, 60 m apart.
-  EXPECT_FALSE(FindSelfOverlap(Route({{0, 0, 0}, {0, 200, 0}, {30, 240, 0}, {60, 200, 0}, {60, 0, 0}}, false), 22).found);
+  EXPECT_FALSE(
+      FindSelfOverlap(Route({{0, 0, 0}, {0, 200, 0}, {30, 240, 0}, {60, 200, 0}, {60, 0, 0}}, false), 22).found);
 }
 
 TEST(RouteMeasures, ParallelLegsTooCloseOverlap) {

@@ -128,7 +128,8 @@ TEST_F(BrokenDataDir, SetRulesNoticeAMissingKind) {
     std::ofstream(file) << j.dump(1);
   }
   const std::vector<std::string> errors = CheckAllContent(data());
-  EXPECT_TRUE(HasError(errors, "data/levels: combat levels:", "no level plays as a target duel (code 3)")) << Joined(errors);
+  EXPECT_TRUE(HasError(errors, "data/levels: combat levels:", "no level plays as a target duel (code 3)"))
+      << Joined(errors);
 }
 
 TEST(ContentCheck, RunReportsOnTheConfiguredFolder) {

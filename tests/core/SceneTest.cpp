@@ -9,7 +9,8 @@ TEST(Scenes, LoadKeepsOnlyObjectsMarkedToSurvive) {
   std::vector<std::string> log;
   Engine engine;
   SceneManager::AddToBuildList("Boot", [] { GameObject::Create("boot-object"); });
-  SceneManager::AddToBuildList("MainMenu", [&] { GameObject::Create("menu")->AddComponent<test::Recorder>(&log, "menu"); });
+  SceneManager::AddToBuildList("MainMenu",
+                               [&] { GameObject::Create("menu")->AddComponent<test::Recorder>(&log, "menu"); });
   engine.LoadSceneNow(0);
   GameObject* keeper = GameObject::Create("ads");
   GameObject::Create("keeper-child", &keeper->transform());

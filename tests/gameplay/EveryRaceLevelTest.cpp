@@ -22,7 +22,7 @@ constexpr int kWinningTruck[kRaceLevels] = {
     kMule,   kMule,   kMule,   kMule,   kMule,   kMule,   kBadger, kBadger, kBadger, kBadger,  // sprints 0..9
     kBadger, kBadger, kBadger, kBadger, kBadger, kBadger, kBadger, kBadger, kBadger,           // sprints 10..18
     kMule,   kMule,   kMule,   kMule,   kBadger, kBadger, kBadger, kBadger, kBadger, kBadger,  // lap races 19..28
-    kMule,   kMule,   kBadger, kBadger, kBadger, kBadger, kBadger,                             // checkpoint races 29..35
+    kMule,   kMule,   kBadger, kBadger, kBadger, kBadger, kBadger,  // checkpoint races 29..35
 };
 
 std::string Missing(const GManger& gm) {

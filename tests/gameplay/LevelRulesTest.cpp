@@ -29,7 +29,7 @@ TEST(LevelKindRule, FirstMatchingRuleWins) {
       {10, true, true, false, false, LevelKind::Checkpoint},
       {55, true, false, false, false, LevelKind::Trail},
       {52, true, false, true, false, LevelKind::CombatSprint},
-      {52, true, false, false, false, LevelKind::None},  // 52 needs the combat flag
+      {52, true, false, false, false, LevelKind::None},       // 52 needs the combat flag
       {51, true, false, false, false, LevelKind::CombatLap},  // 51 does not
       {5, true, false, true, false, LevelKind::ArmedLap},
       {4, false, true, true, true, LevelKind::CombatCheckpoint},  // ahead of survival
@@ -98,7 +98,8 @@ TEST_F(KindStart, EachRaceKindSwitchesOnItsClocksPanelsAndEvent) {
     level->CheckPoint = c.checkpoint;
     gm->currentlevel = 0;
     timer->activeTimer = timer->checktimer = gm->calculatePositions = false;
-    for (GameObject* o : {gm->Lappnl.get(), gm->checkpoint_pnl.get(), &timer->bestTime->gameObject()}) o->SetActive(false);
+    for (GameObject* o : {gm->Lappnl.get(), gm->checkpoint_pnl.get(), &timer->bestTime->gameObject()})
+      o->SetActive(false);
     gm->animcam->gameObject().SetActive(true);
     const size_t before = Events().size();
     // The event carries the level number; the record is read from Levels[currentlevel].
@@ -148,14 +149,21 @@ TEST_F(LevelManagerFixture, RaceWinRaisesTheGroupCounterOnlyAtTheFrontier) {
   };
   const Group groups[] = {
       {"RaceStartFinsih",
-       {{0, -1, 1, "clear_Racesprint0_overall"}, {0, 1, 1, "clear_Racesprint0_overall"},
-        {5, 5, 6, "clear_Racesprint5_overall"}, {5, 9, 9, "clear_Racesprint5_overall"},
-        {17, 17, 18, "clear_Racesprint17_overall"}, {18, 18, 18, nullptr}}},
+       {{0, -1, 1, "clear_Racesprint0_overall"},
+        {0, 1, 1, "clear_Racesprint0_overall"},
+        {5, 5, 6, "clear_Racesprint5_overall"},
+        {5, 9, 9, "clear_Racesprint5_overall"},
+        {17, 17, 18, "clear_Racesprint17_overall"},
+        {18, 18, 18, nullptr}}},
       {"RaceLapsmode",
-       {{19, 1, 2, "clear_Racelaps19_overall"}, {27, 9, 10, "clear_Racelaps27_overall"}, {27, 10, 10, "clear_Racelaps27_overall"},
+       {{19, 1, 2, "clear_Racelaps19_overall"},
+        {27, 9, 10, "clear_Racelaps27_overall"},
+        {27, 10, 10, "clear_Racelaps27_overall"},
         {28, 10, 10, nullptr}}},
       {"RaceCheckPointsmode",
-       {{29, -1, 2, "clear_Racecheckpoint29_overall"}, {34, 6, 7, "clear_Racecheckpoint34_overall"}, {35, 7, 7, nullptr}}},
+       {{29, -1, 2, "clear_Racecheckpoint29_overall"},
+        {34, 6, 7, "clear_Racecheckpoint34_overall"},
+        {35, 7, 7, nullptr}}},
   };
   for (const Group& g : groups) {
     for (const CounterCase& c : g.cases) {

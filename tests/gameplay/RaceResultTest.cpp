@@ -15,14 +15,15 @@
 namespace tf::test {
 namespace {
 
-constexpr float kLongestRace = 300;  // s of game time
+constexpr float kLongestRace = 300;   // s of game time
 constexpr float kStillWithin = 0.3f;  // m a frozen truck may settle
 
 std::string Label(const Ref<Text>& label) { return label ? label->text() : "<none>"; }
 
 std::vector<glm::vec3> TruckPositions(const GManger& gm) {
   std::vector<glm::vec3> out;
-  for (const Ref<GameObject>& truck : gm.Totalenemy) out.push_back(truck->GetComponent<Rigidbody>()->worldCenterOfMass());
+  for (const Ref<GameObject>& truck : gm.Totalenemy)
+    out.push_back(truck->GetComponent<Rigidbody>()->worldCenterOfMass());
   return out;
 }
 
@@ -58,12 +59,14 @@ TEST_F(RaceResult, FrozenComputerTrucksStandWhereTheyWereFrozen) {
   const std::vector<glm::vec3> first = TruckPositions(*manager);
   const size_t leader = [&] {
     for (size_t i = 0; i < manager->Totalenemy.size(); ++i)
-      if (manager->Totalenemy[i]->GetComponent<EnemyRace_Manager>()->enemyName == manager->playerNames.front()) return i;
+      if (manager->Totalenemy[i]->GetComponent<EnemyRace_Manager>()->enemyName == manager->playerNames.front())
+        return i;
     return size_t{0};
   }();
   RunFor(10);
   const glm::vec3 moved = TruckPositions(*manager)[leader] - first[leader];
-  EXPECT_LT(glm::length(moved), kStillWithin) << "the first finisher glided " << moved.x << ", " << moved.y << ", " << moved.z;
+  EXPECT_LT(glm::length(moved), kStillWithin)
+      << "the first finisher glided " << moved.x << ", " << moved.y << ", " << moved.z;
 
   DriveOverTheLine(5);
   manager = gm();

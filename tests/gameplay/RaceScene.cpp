@@ -22,7 +22,8 @@ namespace tf::test {
 RaceScene::RaceScene() {
   std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::replace(test.begin(), test.end(), '/', '_');  // parameterised names
-  prefsFile = std::filesystem::temp_directory_path() / ("tf_gameplay_" + std::to_string(getpid()) + "_" + test + ".sqlite3");
+  prefsFile = std::filesystem::temp_directory_path() /
+              ("tf_gameplay_" + std::to_string(getpid()) + "_" + test + ".sqlite3");
   std::filesystem::remove(prefsFile);
   EXPECT_TRUE(PlayerPrefs::Open(prefsFile).ok());
   Device::Reset();
@@ -76,7 +77,8 @@ void RaceScene::Autopilot() {
   float nearest = std::numeric_limits<float>::infinity();
   for (WaypointContainer* route : FindObjectsOfType<WaypointContainer>()) {
     if (route->count() == 0) continue;
-    const float d = glm::length(route->position(route->Nearest(truck->transform().position())) - truck->transform().position());
+    const float d = glm::length(route->position(route->Nearest(truck->transform().position())) -
+                                truck->transform().position());
     if (d < nearest) {
       nearest = d;
       best = route;

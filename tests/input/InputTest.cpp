@@ -138,9 +138,9 @@ TEST_F(InputEdges, DeadZoneRescalesTheRest) {
     GamepadAxis axis;
     float raw, expected;
   } cases[] = {
-      {GamepadAxis::LeftX, 0.1f, 0.0f},      {GamepadAxis::LeftX, -0.15f, 0.0f},
-      {GamepadAxis::LeftX, 0.575f, 0.5f},    {GamepadAxis::LeftX, -1.0f, -1.0f},
-      {GamepadAxis::LeftX, 3.0f, 1.0f},      {GamepadAxis::RightTrigger, 0.04f, 0.0f},
+      {GamepadAxis::LeftX, 0.1f, 0.0f},        {GamepadAxis::LeftX, -0.15f, 0.0f},
+      {GamepadAxis::LeftX, 0.575f, 0.5f},      {GamepadAxis::LeftX, -1.0f, -1.0f},
+      {GamepadAxis::LeftX, 3.0f, 1.0f},        {GamepadAxis::RightTrigger, 0.04f, 0.0f},
       {GamepadAxis::RightTrigger, 1.0f, 1.0f},
   };
   ASSERT_FLOAT_EQ(Input::deadZone(), 0.15f);
@@ -155,9 +155,18 @@ TEST(KeyNames, ParseCaseInsensitivelyAndRoundTrip) {
   struct Case {
     const char* name;
     Key key;
-  } cases[] = {{"left", Key::Left}, {"RIGHT", Key::Right}, {"Space", Key::Space}, {"shift", Key::LeftShift},
-               {"n", Key::N},       {"R", Key::R},         {"p", Key::P},         {"7", Key::Num7},
-               {"esc", Key::Escape}, {"enter", Key::Return}, {"backspace", Key::Backspace}, {"f12", Key::F12}};
+  } cases[] = {{"left", Key::Left},
+               {"RIGHT", Key::Right},
+               {"Space", Key::Space},
+               {"shift", Key::LeftShift},
+               {"n", Key::N},
+               {"R", Key::R},
+               {"p", Key::P},
+               {"7", Key::Num7},
+               {"esc", Key::Escape},
+               {"enter", Key::Return},
+               {"backspace", Key::Backspace},
+               {"f12", Key::F12}};
   for (const Case& c : cases) EXPECT_EQ(Input::KeyFromName(c.name), c.key) << c.name;
   for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
     Key key = static_cast<Key>(k);

@@ -56,7 +56,8 @@ TEST(GaragePresentation, RotateTurnsAndSlidesByItsRatesAndGoesBackWhenDisabled) 
     engine.RunFrame(0.25f);
     engine.RunFrame(0.25f);
     const float yaw = glm::radians(c.expectedYaw);
-    EXPECT_NEAR(glm::distance(prop->transform().position(), glm::vec3(1 + std::sin(yaw), 2, 3 + std::cos(yaw))), 0, 1e-3f)
+    EXPECT_NEAR(glm::distance(prop->transform().position(), glm::vec3(1 + std::sin(yaw), 2, 3 + std::cos(yaw))), 0,
+                1e-3f)
         << "one unit along the turned forward axis";
     turn->SetEnabled(false);
     EXPECT_NEAR(glm::distance(prop->transform().position(), glm::vec3(1, 2, 3)), 0, 1e-5f);

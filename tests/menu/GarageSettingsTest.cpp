@@ -36,8 +36,8 @@ TEST_F(GarageSettings, ANameOfEightCharactersIsKeptAndNineShowTheNotice) {
   const struct {
     const char* typed;
     bool kept;
-  } cases[] = {{"Driver08", true}, {"Driver009", false}, {"", true}, {"سائقسائق", true}, {"سائقسائقس", false},
-               {"😀😀😀😀", true}, {"😀😀😀😀x", false}};
+  } cases[] = {{"Driver08", true},   {"Driver009", false}, {"", true},      {"سائقسائق", true},
+               {"سائقسائقس", false}, {"😀😀😀😀", true},       {"😀😀😀😀x", false}};
   for (const auto& c : cases) {
     PlayerPrefs::DeleteKey("playername");
     Start();

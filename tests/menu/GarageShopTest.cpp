@@ -119,7 +119,8 @@ TEST_F(GarageShop, AmmunitionPacksStopAtTheLimitAndReadTheStoredCount) {
     SCOPED_TRACE(c.held);
     EXPECT_EQ(PlayerPrefs::GetInt("cash"), c.cashAfter);
     EXPECT_EQ(PlayerPrefs::GetInt("manualgunBullets"), c.heldAfter);
-    EXPECT_EQ(shop.weaponspecification[0].bullets, c.cashAfter == 1000 ? shop.weaponspecification[0].bullets : c.heldAfter);
+    EXPECT_EQ(shop.weaponspecification[0].bullets,
+              c.cashAfter == 1000 ? shop.weaponspecification[0].bullets : c.heldAfter);
   }
 }
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "MenuFixture.h"
-#include "platform/core/SceneManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "presentation/AudioManager.h"
@@ -34,12 +34,17 @@ TEST_F(LevelChoice, TheStoredModePicksTheScene) {
   const struct {
     const char* race;
     const char* scene;
-  } cases[] = {{nullptr, "DeathRace_Final"}, {"racelevel", "DeathRace_Final"}, {"combatlevel", "DeathRace_Final"},
-               {"stuntlevel", "Stunt"}, {"Stuntlevel", "DeathRace_Final"}};
+  } cases[] = {{nullptr, "DeathRace_Final"},
+               {"racelevel", "DeathRace_Final"},
+               {"combatlevel", "DeathRace_Final"},
+               {"stuntlevel", "Stunt"},
+               {"Stuntlevel", "DeathRace_Final"}};
   for (const auto& c : cases) {
     Start();
-    if (c.race) PlayerPrefs::SetString("Race", c.race);
-    else PlayerPrefs::DeleteKey("Race");
+    if (c.race)
+      PlayerPrefs::SetString("Race", c.race);
+    else
+      PlayerPrefs::DeleteKey("Race");
     menu().LoadScene();
     EXPECT_TRUE(menu().Loadimg->gameObject().activeInHierarchy());
     Frames();

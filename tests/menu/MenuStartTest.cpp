@@ -8,8 +8,8 @@
 #include "content/ContentCheck.h"
 #include "menu/MenuCanvas.h"
 #include "menu/WeaponShop.h"
-#include "platform/render/QualitySettings.h"
 #include "platform/device/Device.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
@@ -51,7 +51,8 @@ TEST_F(MenuStart, FirstRunChoosesTheManualGunWithEveryWeaponsAmmunition) {
   WeaponSpecsResult catalog = LoadWeaponSpecifications(DefaultDataDir() / "weapons.json");
   ASSERT_TRUE(catalog.errors.empty()) << catalog.errors[0];
   EXPECT_EQ(PlayerPrefs::GetInt("manualgun"), 1);
-  for (const char* other : {"barrelgun", "autogun", "launcher", "Guidedlauncher"}) EXPECT_FALSE(PlayerPrefs::HasKey(other));
+  for (const char* other : {"barrelgun", "autogun", "launcher", "Guidedlauncher"})
+    EXPECT_FALSE(PlayerPrefs::HasKey(other));
   for (int w = 0; w < kWeaponCount; ++w) {
     EXPECT_GT(catalog.weapons[w].bullets, 0) << kWeaponAmmoKeys[w];
     EXPECT_EQ(PlayerPrefs::GetInt(kWeaponAmmoKeys[w]), catalog.weapons[w].bullets) << kWeaponAmmoKeys[w];
@@ -139,9 +140,9 @@ TEST(WeaponSpecifications, ABrokenCatalogIsReportedByFileAndFieldAndGrantsNothin
   const auto names = [&](const std::string& line, const std::string& field) {
     return line.starts_with(file.string() + ": ") && line.find(field) != std::string::npos;
   };
-  EXPECT_TRUE(std::any_of(broken.errors.begin(), broken.errors.end(),
-                          [&](const std::string& line) { return names(line, "weapons[0].firstRunAmmo"); }))
-      << ::testing::PrintToString(broken.errors);
+  EXPECT_TRUE(std::any_of(broken.errors.begin(), broken.errors.end(), [&](const std::string& line) {
+    return names(line, "weapons[0].firstRunAmmo");
+  })) << ::testing::PrintToString(broken.errors);
   ASSERT_EQ(broken.weapons.size(), static_cast<size_t>(kWeaponCount));
   for (const WeaponSpecification& w : broken.weapons) EXPECT_EQ(w.bullets, 0);
   EXPECT_TRUE(broken.weapons[1].Weaponlock);

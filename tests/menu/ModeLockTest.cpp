@@ -23,12 +23,18 @@ TEST_F(ModeLocks, CombatModeOpensAtARaceCounterSumOfFive) {
   const struct {
     int sprint, laps, checkpoints;
     bool open;
-  } cases[] = {{2, 1, 1, false}, {1, 2, 1, false}, {3, 1, 1, true}, {1, 1, 3, true}, {2, 2, 1, true},
-               {INT_MAX, INT_MAX, 1, true}, {INT_MIN, INT_MIN, 1, false}};
+  } cases[] = {{2, 1, 1, false},
+               {1, 2, 1, false},
+               {3, 1, 1, true},
+               {1, 1, 3, true},
+               {2, 2, 1, true},
+               {INT_MAX, INT_MAX, 1, true},
+               {INT_MIN, INT_MIN, 1, false}};
   for (const auto& c : cases) {
     Counters(c.sprint, c.laps, c.checkpoints, 1);
     Start();
-    const std::string sums = std::to_string(c.sprint) + "+" + std::to_string(c.laps) + "+" + std::to_string(c.checkpoints);
+    const std::string sums = std::to_string(c.sprint) + "+" + std::to_string(c.laps) + "+" +
+                             std::to_string(c.checkpoints);
     EXPECT_EQ(Playable("combatlvlBtn"), c.open) << sums;
     EXPECT_EQ(Visible("combatlvlcheckBtn"), !c.open) << sums;
     EXPECT_FALSE(Playable("stuntlvlBtn")) << sums;

@@ -43,7 +43,8 @@ TEST_F(RewardUnlock, ACombatModeRequestOpensTheModeNotARaceLevel) {
   EXPECT_TRUE(Visible("combatlockpnl"));
   ASSERT_TRUE(Visible("showAdButtonMode"));
   const Canvas& canvas = *Object("showAdButtonMode").GetComponentInParent<Canvas>();
-  const glm::vec2 shift = UiRectOf(Object("combatlvlcheckBtn")).center() - UiRectOf(Object("showAdButtonMode")).center();
+  const glm::vec2 shift = UiRectOf(Object("combatlvlcheckBtn")).center() -
+                          UiRectOf(Object("showAdButtonMode")).center();
   EXPECT_FLOAT_EQ(shift.x / canvas.scaleFactor(), UnlockWithRewardAd::kModeButtonOffset);
   EXPECT_FLOAT_EQ(shift.y, 0.0f);
   Tap("showAdButtonMode");
@@ -78,12 +79,12 @@ TEST_F(RewardUnlock, GrantsFollowTheModeAndTheLevelNumber) {
     int level;
     const char* raisedKey;  // null: nothing is raised
   } cases[] = {
-      {"racelevel", "None", 18, "RaceStartFinsih"},   {"racelevel", "None", 19, "RaceLapsmode"},
-      {"racelevel", "None", 28, "RaceLapsmode"},      {"racelevel", "None", 35, "RaceCheckPointsmode"},
-      {"racelevel", "None", 36, nullptr},             {"racelevel", "", 0, "RaceStartFinsih"},
-      {"combatlevel", "None", 36, "Combatlevels"},    {"combatlevel", "None", 51, "Combatlevels"},
-      {"combatlevel", "None", 52, nullptr},           {"combatlevel", "None", 35, nullptr},
-      {"stuntlevel", "None", 3, "stuntlevel"},        {"", "None", 5, nullptr},
+      {"racelevel", "None", 18, "RaceStartFinsih"}, {"racelevel", "None", 19, "RaceLapsmode"},
+      {"racelevel", "None", 28, "RaceLapsmode"},    {"racelevel", "None", 35, "RaceCheckPointsmode"},
+      {"racelevel", "None", 36, nullptr},           {"racelevel", "", 0, "RaceStartFinsih"},
+      {"combatlevel", "None", 36, "Combatlevels"},  {"combatlevel", "None", 51, "Combatlevels"},
+      {"combatlevel", "None", 52, nullptr},         {"combatlevel", "None", 35, nullptr},
+      {"stuntlevel", "None", 3, "stuntlevel"},      {"", "None", 5, nullptr},
   };
   const char* counters[] = {"RaceStartFinsih", "RaceLapsmode", "RaceCheckPointsmode", "Combatlevels", "stuntlevel"};
   Start();

@@ -38,7 +38,7 @@ TEST_F(Collisions, EnterCarriesContactsNormalsAndImpactSpeedForBothSides) {
   ASSERT_EQ(onGround.contacts.size(), onBall.contacts.size());
   const ContactPoint& c = onBall.contacts[0];
   EXPECT_NEAR(c.point.x, 0.0f, 0.05f);
-  EXPECT_NEAR(c.point.y, 0.0f, 0.3f);  // caught within one step's fall
+  EXPECT_NEAR(c.point.y, 0.0f, 0.3f);    // caught within one step's fall
   EXPECT_NEAR(c.normal.y, 1.0f, 1e-3f);  // from the ground towards the ball
   EXPECT_NEAR(onGround.contacts[0].normal.y, -1.0f, 1e-3f);
   EXPECT_EQ(c.thisCollider, ball->GetComponent<Collider>());

@@ -114,7 +114,8 @@ class SoundMix : public ::testing::Test {
     float nearest = std::numeric_limits<float>::infinity();
     for (WaypointContainer* route : FindObjectsOfType<WaypointContainer>()) {
       if (route->count() == 0) continue;
-      float d = glm::length(route->position(route->Nearest(truck->transform().position())) - truck->transform().position());
+      float d = glm::length(route->position(route->Nearest(truck->transform().position())) -
+                            truck->transform().position());
       if (d < nearest) {
         nearest = d;
         best = route;
@@ -124,9 +125,10 @@ class SoundMix : public ::testing::Test {
     truck->AddComponent<AIDriver>()->JoinRoute(best);
   }
 
-  const std::filesystem::path prefsFile =
-      std::filesystem::temp_directory_path() / ("tf_sound_mix_" + std::to_string(getpid()) + "_" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
+  const std::filesystem::path prefsFile = std::filesystem::temp_directory_path() /
+                                          ("tf_sound_mix_" + std::to_string(getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                           ".sqlite3");
   Engine engine;
   AudioSystem* audio = nullptr;
 };

@@ -91,9 +91,9 @@ TEST_F(ParticleTest, RunsOnGameTimeSoPausingFreezesIt) {
 }
 
 TEST_F(ParticleTest, EveryPresetEmitsSomethingVisible) {
-  for (auto preset : {ParticlePresets::Sparks, ParticlePresets::Explosion, ParticlePresets::Smoke,
-                      ParticlePresets::Dust, ParticlePresets::NitroFlame, ParticlePresets::WaterSplash,
-                      ParticlePresets::Rain}) {
+  for (auto preset :
+       {ParticlePresets::Sparks, ParticlePresets::Explosion, ParticlePresets::Smoke, ParticlePresets::Dust,
+        ParticlePresets::NitroFlame, ParticlePresets::WaterSplash, ParticlePresets::Rain}) {
     auto* ps = Make(preset());
     ps->Simulate(0.1f);
     ASSERT_GT(ps->particleCount(), 0);

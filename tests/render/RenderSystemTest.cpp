@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/render/ImageFile.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
 
@@ -35,6 +36,23 @@ TEST(RenderSystemHeadless, OpensNothingClearsTheOverlayAndRefusesScreenshots) {
   EXPECT_EQ(cmd->run(call), ScriptStatus::Failed);
   EXPECT_NE(call.error.find("shot.png"), std::string::npos);
   EXPECT_NE(call.error.find("headless"), std::string::npos);
+}
+
+TEST(RenderSystemHeadless, QualityCommandSetsTheLevelAndRejectsOthers) {
+  Engine engine;
+  RenderOptions options;
+  options.headless = true;
+  engine.AddSystem(std::make_unique<RenderSystem>(options));
+  const ScriptCommand* cmd = ScriptRegistry::Find("quality");
+  ASSERT_NE(cmd, nullptr);
+  for (const char* bad : {"3", "-1", "x", "", "1.5", "007"}) EXPECT_NE(cmd->validate({bad}), "") << bad;
+  std::vector<std::string> args{"0"};
+  ASSERT_EQ(cmd->validate(args), "");
+  std::ostringstream out;
+  ScriptCall call{args, 0, 0.0f, out, ""};
+  EXPECT_EQ(cmd->run(call), ScriptStatus::Done);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+  QualitySettings::SetQualityLevel(1);
 }
 
 TEST(ImageFile, PngRoundTripAndErrorsNameTheFile) {

@@ -169,10 +169,14 @@ TEST(Screenshot, DemoHudDrawsWidgetsAndBothScripts) {
     bool (*expect)(glm::vec3);
   };
   const Spot spots[] = {
-      {"pause button panel", 50, 594, +panel},     {"pause icon", 76, 632, +white},
-      {"boost button in the accent colour", 166, 594, +accent}, {"slider fill", 960, 553, +accent},
-      {"slider knob", 1064, 553, +white},          {"shadows toggle box", 948, 632, +panel},
-      {"title panel", 30, 70, +panel},             {"driver name field", 480, 668, +panel},
+      {"pause button panel", 50, 594, +panel},
+      {"pause icon", 76, 632, +white},
+      {"boost button in the accent colour", 166, 594, +accent},
+      {"slider fill", 960, 553, +accent},
+      {"slider knob", 1064, 553, +white},
+      {"shadows toggle box", 948, 632, +panel},
+      {"title panel", 30, 70, +panel},
+      {"driver name field", 480, 668, +panel},
   };
   for (const Spot& s : spots) EXPECT_TRUE(s.expect(pic.at(s.x, s.y))) << s.what << " at " << s.x << "," << s.y;
 

@@ -11,9 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -53,8 +51,11 @@ TEST_F(PrefsRecovery, UnreadableFileIsMovedAsideWithOneLogLineAndAFreshStoreStar
       {"another program's database",
        [](const fs::path& path) { RunSql(path, "CREATE TABLE scores(name TEXT, points INTEGER);"); }, false},
       {"our header but no table",
-       [](const fs::path& path) { RunSql(path, "PRAGMA application_id = 1413894226; PRAGMA user_version = 1;"
-                                               "CREATE TABLE other(x);"); },
+       [](const fs::path& path) {
+         RunSql(path,
+                "PRAGMA application_id = 1413894226; PRAGMA user_version = 1;"
+                "CREATE TABLE other(x);");
+       },
        false},
   };
   for (const Case& c : cases) {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/GlyphAtlas.h"
-#include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextEngine.h"
 
 namespace tf {
@@ -10,7 +9,8 @@ namespace {
 
 glm::vec4 Bounds(const TextBlock& b) {
   glm::vec4 r{1e9f, 1e9f, -1e9f, -1e9f};
-  for (const PlacedGlyph& g : b.glyphs) r = {std::min(r.x, g.min.x), std::min(r.y, g.min.y), std::max(r.z, g.max.x), std::max(r.w, g.max.y)};
+  for (const PlacedGlyph& g : b.glyphs)
+    r = {std::min(r.x, g.min.x), std::min(r.y, g.min.y), std::max(r.z, g.max.x), std::max(r.w, g.max.y)};
   return r;
 }
 
@@ -21,7 +21,9 @@ TEST(Layout, WrapsAtSpacesWithinTheBox) {
   ASSERT_GE(b.lineWidths.size(), 3u);
   for (float w : b.lineWidths) EXPECT_LE(w, 200.0f);
   style.wrap = false;
-  EXPECT_EQ(TextEngine::Get().Layout("Finish the race first to unlock the next truck", style, {200, 400}).lineWidths.size(), 1u);
+  EXPECT_EQ(
+      TextEngine::Get().Layout("Finish the race first to unlock the next truck", style, {200, 400}).lineWidths.size(),
+      1u);
   EXPECT_EQ(TextEngine::Get().Layout("one\ntwo\n\nfour", style, {200, 400}).lineWidths.size(), 4u);
 }
 

@@ -10,8 +10,8 @@
 namespace tf {
 namespace {
 
-const char* kSalam = "سلام";                // seen, lam, alef, meem
-const char* kMixed = "لدي 25 سيارة";        // "I have 25 cars"
+const char* kSalam = "سلام";          // seen, lam, alef, meem
+const char* kMixed = "لدي 25 سيارة";  // "I have 25 cars"
 
 std::vector<std::uint32_t> Clusters(const ShapedRun& run) {
   std::vector<std::uint32_t> out;

@@ -26,7 +26,9 @@ TEST(Utf8, RoundTripsAndCountsAndCutsByCharacter) {
 
 TEST(Utf8, BadBytesBecomeReplacementCharacters) {
   EXPECT_EQ(DecodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
-  EXPECT_EQ(DecodeUtf8("\xFF" "b"), (std::u32string{0xFFFD, U'b'}));
+  EXPECT_EQ(DecodeUtf8("\xFF"
+                       "b"),
+            (std::u32string{0xFFFD, U'b'}));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ TEST_F(RaceTimer, LapClockLabelsAreWrittenBeforeTheirCarry) {
   };
   const Case cases[] = {
       {0, 5, 2.6875f, "3", "05.", "00:", 0, 5},
-      {0, 0, 9.1875f, "10", "00.", "00:", 0, 0},    // 9.5 shows as 10 before any carry
-      {0, 59, 9.875f, "10", "60.", "01:", 1, 0},    // both carries in one frame
+      {0, 0, 9.1875f, "10", "00.", "00:", 0, 0},  // 9.5 shows as 10 before any carry
+      {0, 59, 9.875f, "10", "60.", "01:", 1, 0},  // both carries in one frame
       {9, 59, 9.875f, "10", "60.", "10:", 10, 0},
       {12, 30, 0.0f, "0", "30.", "12:", 12, 30},
   };
@@ -71,8 +71,8 @@ TEST_F(RaceTimer, CountdownShowsWhatIsLeftAndEndsTheLevelAtZero) {
       {0.01f, false, false, "00:00", 1, 0, false},  // the frame it passes below 0
       {0.0f, false, false, "00:00", 1, 0, false},   // starting at 0 fails at once
       {-2.0f, false, false, "00:-02", 1, 0, false},
-      {0.01f, true, false, "00:00", 0, 1, false},   // survival: the stage is survived
-      {0.01f, true, true, "00:00", 0, 1, true},     // ...and the next stage may restart it
+      {0.01f, true, false, "00:00", 0, 1, false},  // survival: the stage is survived
+      {0.01f, true, true, "00:00", 0, 1, true},    // ...and the next stage may restart it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.startsAt);

@@ -58,7 +58,7 @@ TEST_F(RacePositions, MarkersCountOnceForTheTruckTheyBelongTo) {
     otherMarkers.push_back(Volume("PositionSystem", MarkerLayer(9), 9, {0, 0, z + 0.2f}));
   }
   Volume("Lapcheck", MarkerLayer(8), 8, {0, 0, 25});  // other tags are not markers
-  Frames(200);  // 40 m: through every marker
+  Frames(200);                                        // 40 m: through every marker
 
   EXPECT_EQ(own->CarPos, 3);
   EXPECT_TRUE(own->hidepositiontext);

@@ -6,11 +6,11 @@
 #include "OverlayRaster.h"
 #include "UiFixture.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/text/LocalizeText.h"
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/OverlayBatcher.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
 
@@ -32,7 +32,10 @@ TEST_F(Drawing, HierarchyOrderIsDrawOrder) {
   front->GetComponent<Image>()->color = {0, 0, 1, 1};
   Frame();
   OverlayImage shot = Rasterize(ui->overlay(), 1280, 720, {0, 0, 0, 1});
-  auto pixel = [&](int x, int y) { return glm::ivec3(shot.rgba[(y * 1280 + x) * 4], shot.rgba[(y * 1280 + x) * 4 + 1], shot.rgba[(y * 1280 + x) * 4 + 2]); };
+  auto pixel = [&](int x, int y) {
+    return glm::ivec3(shot.rgba[(y * 1280 + x) * 4], shot.rgba[(y * 1280 + x) * 4 + 1],
+                      shot.rgba[(y * 1280 + x) * 4 + 2]);
+  };
   EXPECT_EQ(pixel(640, 360), glm::ivec3(0, 0, 255));
   EXPECT_EQ(pixel(520, 360), glm::ivec3(255, 0, 0));
   EXPECT_EQ(pixel(100, 100), glm::ivec3(0, 0, 0));
@@ -142,7 +145,8 @@ TEST_F(Drawing, FloatingLabelSitsAboveItsPointAndHidesBehindTheCamera) {
   auto v = AllVertices(ui->overlay());
   ASSERT_FALSE(v.empty());
   float lo = 1e9f, hi = -1e9f, bottom = -1e9f;
-  for (auto& x : v) lo = std::min(lo, x.position.x), hi = std::max(hi, x.position.x), bottom = std::max(bottom, x.position.y);
+  for (auto& x : v)
+    lo = std::min(lo, x.position.x), hi = std::max(hi, x.position.x), bottom = std::max(bottom, x.position.y);
   EXPECT_NEAR((lo + hi) / 2, 640, 3);  // centred on the point
   EXPECT_LE(bottom, 361);              // and above it
   truck->transform().SetPosition({0, 0, -10});

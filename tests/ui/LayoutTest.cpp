@@ -12,9 +12,9 @@ TEST(CanvasScale, BlendsWidthAndHeightFitInLogSpace) {
     glm::vec2 window;
     float match, expected;
   } cases[] = {
-      {{1280, 720}, 0.5f, 1.0f},     {{2560, 1440}, 0.0f, 2.0f}, {{2560, 720}, 0.0f, 2.0f},
-      {{2560, 720}, 1.0f, 1.0f},     {{2560, 720}, 0.5f, std::sqrt(2.0f)},
-      {{800, 480}, 1.0f, 480.0f / 720.0f}, {{0, 0}, 0.5f, 1.0f},
+      {{1280, 720}, 0.5f, 1.0f}, {{2560, 1440}, 0.0f, 2.0f},           {{2560, 720}, 0.0f, 2.0f},
+      {{2560, 720}, 1.0f, 1.0f}, {{2560, 720}, 0.5f, std::sqrt(2.0f)}, {{800, 480}, 1.0f, 480.0f / 720.0f},
+      {{0, 0}, 0.5f, 1.0f},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(Canvas::ScaleFor(c.window, {1280, 720}, c.match), c.expected, 1e-4f)

@@ -39,8 +39,10 @@ void DrawTriangle(OverlayImage& out, const OverlayImage* image, const OverlayVer
   if (std::abs(area) < 1e-6f) return;
   glm::vec2 lo = glm::min(v[0].position, glm::min(v[1].position, v[2].position));
   glm::vec2 hi = glm::max(v[0].position, glm::max(v[1].position, v[2].position));
-  int x0 = std::max(0, static_cast<int>(std::floor(lo.x))), x1 = std::min(out.width - 1, static_cast<int>(std::ceil(hi.x)));
-  int y0 = std::max(0, static_cast<int>(std::floor(lo.y))), y1 = std::min(out.height - 1, static_cast<int>(std::ceil(hi.y)));
+  int x0 = std::max(0, static_cast<int>(std::floor(lo.x))),
+      x1 = std::min(out.width - 1, static_cast<int>(std::ceil(hi.x)));
+  int y0 = std::max(0, static_cast<int>(std::floor(lo.y))),
+      y1 = std::min(out.height - 1, static_cast<int>(std::ceil(hi.y)));
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       glm::vec2 p{x + 0.5f, y + 0.5f};

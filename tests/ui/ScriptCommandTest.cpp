@@ -52,7 +52,8 @@ TEST_F(ScriptCommands, TapClicksAndFailsWithOneClearLine) {
       {"nope", "tap: no object named 'nope'", [] {}},
       {"nextRacebutton", "tap: 'nextRacebutton' is not interactable", [&] { next->interactable = false; }},
       {"nextRacebutton", "tap: 'nextRacebutton' is hidden", [&] { next->gameObject().SetActive(false); }},
-      {"nextRacebutton", "tap: 'nextRacebutton' is hidden", [&] {
+      {"nextRacebutton", "tap: 'nextRacebutton' is hidden",
+       [&] {
          next->gameObject().SetActive(true);
          canvas->SetEnabled(false);
        }},

@@ -95,8 +95,8 @@ TEST_F(Widgets, SliderRaisesChangesFromCodeAndDrag) {
   std::vector<float> seen;
   slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
   slider->SetValue(0.25f);
-  slider->SetValue(0.25f);   // unchanged: no event
-  slider->SetValue(7.0f);    // clamped to 1
+  slider->SetValue(0.25f);  // unchanged: no event
+  slider->SetValue(7.0f);   // clamped to 1
   slider->SetValueWithoutNotify(0.5f);
   EXPECT_EQ(seen, (std::vector<float>{0.25f, 1.0f}));
   EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, 0.5f);

@@ -20,11 +20,14 @@ TEST(AIDriver, DrivesLapsOfTheClosedRoute) {
   VehicleWorld world;
   AIDriver* ai = world.SpawnRacer(*world.track.closedRoute, 0);
   std::vector<float> lapEnds;
-  float t = world.RunUntil(180, [&] { return ai->lapsCompleted() >= 2; }, [&] {
-    if (ai->lapsCompleted() > static_cast<int>(lapEnds.size())) lapEnds.push_back(Time::time());
-  });
+  float t = world.RunUntil(
+      180, [&] { return ai->lapsCompleted() >= 2; },
+      [&] {
+        if (ai->lapsCompleted() > static_cast<int>(lapEnds.size())) lapEnds.push_back(Time::time());
+      });
   ASSERT_EQ(ai->lapsCompleted(), 2) << "after " << t << " s";
-  std::printf("closed route %.0f m: laps end at %.2f s and %.2f s\n", world.track.closedRouteLength(), lapEnds[0], lapEnds[1]);
+  std::printf("closed route %.0f m: laps end at %.2f s and %.2f s\n", world.track.closedRouteLength(), lapEnds[0],
+              lapEnds[1]);
   EXPECT_LT(lapEnds[1] - lapEnds[0], 60.0f);
 }
 
@@ -69,8 +72,9 @@ float LongestStallPastAWall(float ahead, float width) {
                                            truck.rotation());
   wall->AddComponent<BoxCollider>()->SetSize({width, 3, 1});
   float longestStall = 0;
-  world.RunUntil(60, [&] { return ai->waypointsPassed() >= 6; },
-                 [&] { longestStall = std::max(longestStall, ai->secondsSinceProgress()); });
+  world.RunUntil(
+      60, [&] { return ai->waypointsPassed() >= 6; },
+      [&] { longestStall = std::max(longestStall, ai->secondsSinceProgress()); });
   EXPECT_GE(ai->waypointsPassed(), 6) << "wall " << ahead << " m ahead, " << width << " m wide";
   return longestStall;
 }
@@ -85,7 +89,8 @@ TEST(AIDriver, RightsItsTruckAfterARoll) {
   VehicleController* truck = ai->GetComponent<VehicleController>();
   truck->tuning.uprightAssist = 0;  // no help from the truck itself
   world.Run(0.5f);
-  truck->transform().SetRotation(truck->transform().rotation() * glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
+  truck->transform().SetRotation(truck->transform().rotation() *
+                                 glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
   truck->transform().Translate({0, 1.5f, 0});
   world.Run(1.5f);
   ASSERT_TRUE(truck->isUpsideDown());
@@ -99,7 +104,8 @@ TEST(AIDriver, TakesOverThePlayersTruckAsAutopilotAndHandsItBack) {
   VehicleWorld world;
   // The player's truck stands mid-route, between waypoints 10 and 11, facing along it.
   WaypointContainer& route = *world.track.closedRoute;
-  glm::vec3 at = (route.position(10) * 0.4f + route.position(11) * 0.6f), along = route.position(11) - route.position(10);
+  glm::vec3 at = (route.position(10) * 0.4f + route.position(11) * 0.6f),
+            along = route.position(11) - route.position(10);
   at.y = world.track.HeightAt(at.x, at.z) + 0.7f;
   VehicleController* truck = world.SpawnTruck(at, glm::angleAxis(std::atan2(along.x, along.z), glm::vec3(0, 1, 0)));
   auto* player = truck->GetComponent<PlayerDriver>();
@@ -148,8 +154,9 @@ TEST(AIDriver, PassesASlowerTruckAhead) {
   AIDriver* fast = world.SpawnRacer(*world.track.closedRoute, 2);  // right behind it
   slow->GetComponent<VehicleController>()->maxspeed = 30;
   float longestStall = 0;
-  world.RunUntil(60, [&] { return fast->waypointsPassed() > slow->waypointsPassed() + 4; },
-                 [&] { longestStall = std::max(longestStall, fast->secondsSinceProgress()); });
+  world.RunUntil(
+      60, [&] { return fast->waypointsPassed() > slow->waypointsPassed() + 4; },
+      [&] { longestStall = std::max(longestStall, fast->secondsSinceProgress()); });
   EXPECT_GT(fast->waypointsPassed(), slow->waypointsPassed() + 4);
   EXPECT_LT(longestStall, 5.0f);
 }
@@ -191,8 +198,9 @@ TEST(AIDriver, DrivesSlowerButStillLapsOnSnow) {
     test::VehicleWorld world(options);
     AIDriver* ai = world.SpawnRacer(*world.track.closedRoute, 0);
     float longestStall = 0;
-    float t = world.RunUntil(200, [&] { return ai->lapsCompleted() >= 1; },
-                             [&] { longestStall = std::max(longestStall, ai->secondsSinceProgress()); });
+    float t = world.RunUntil(
+        200, [&] { return ai->lapsCompleted() >= 1; },
+        [&] { longestStall = std::max(longestStall, ai->secondsSinceProgress()); });
     EXPECT_EQ(ai->lapsCompleted(), 1) << surface;
     EXPECT_LT(longestStall, 6.0f) << surface;
     return t;

@@ -72,7 +72,7 @@ TEST_F(ControlsTest, PlayerDriverMergesSourcesAndKeysOutrankTilt) {
   auto* vehicle = truck->GetComponent<VehicleController>();
   EXPECT_EQ(vehicle->driver(), player);
   VehicleSettings::Get().useTiltSteering = true;
-  mobile->SetTilt(-0.6f);      // tilting hard left
+  mobile->SetTilt(-0.6f);  // tilting hard left
   mobile->SetPressed(Button::Brake, true);
   DrivingInputValues script;
   script.values.throttle = 0.4f;

@@ -32,10 +32,12 @@ TEST(Driving, ReachesAndHoldsItsSpeedCap) {
     world.input.values.throttle = 1;
     world.Run(22);
     float low = 1e9f, high = 0;
-    world.RunUntil(5, [] { return false; }, [&] {
-      low = std::min(low, truck->currentSpeed());
-      high = std::max(high, truck->currentSpeed());
-    });
+    world.RunUntil(
+        5, [] { return false; },
+        [&] {
+          low = std::min(low, truck->currentSpeed());
+          high = std::max(high, truck->currentSpeed());
+        });
     EXPECT_GT(low, cap * 0.95f) << "cap " << cap;
     EXPECT_LT(high, cap * 1.05f) << "cap " << cap;
   }
@@ -129,7 +131,9 @@ TEST(Driving, AnUpsideDownTruckRollsBackOntoItsWheels) {
   VehicleController* truck = world.SpawnTruck({0, 2.5f, 0}, glm::angleAxis(glm::radians(175.0f), glm::vec3(0, 0, 1)));
   world.Run(1);
   ASSERT_TRUE(truck->isUpsideDown());
-  float upright = world.RunUntil(10, [&] { return truck->transform().up().y > 0.9f && truck->wheels().groundedCount() == 4; });
+  float upright = world.RunUntil(10, [&] {
+    return truck->transform().up().y > 0.9f && truck->wheels().groundedCount() == 4;
+  });
   EXPECT_LT(upright, 10.0f);
   world.input.values.throttle = 1;
   world.Run(3);
@@ -152,12 +156,14 @@ TEST(Driving, EffectHooksReportSlipAndRpmUnlessSettingsForbid) {
   EXPECT_GT(truck->exhaustIntensity(), 0.2f);
   world.input.values = {.throttle = 1, .steer = 1, .handbrake = 1};  // handbrake turn
   float skid = 0, dust = 0;
-  world.RunUntil(1.5f, [] { return false; }, [&] {
-    for (int i = 0; i < 4; ++i) {
-      skid = std::max(skid, truck->wheels().skidIntensity(i));
-      dust = std::max(dust, truck->wheels().dustIntensity(i));
-    }
-  });
+  world.RunUntil(
+      1.5f, [] { return false; },
+      [&] {
+        for (int i = 0; i < 4; ++i) {
+          skid = std::max(skid, truck->wheels().skidIntensity(i));
+          dust = std::max(dust, truck->wheels().dustIntensity(i));
+        }
+      });
   EXPECT_GT(skid, 0.5f);
   EXPECT_GT(dust, 0.5f);
   VehicleSettings::Get().noSkidmarks = true;

@@ -31,7 +31,9 @@ class AudioManagerTest : public ::testing::Test {
   AudioManager* Scene() {
     GameObject* root = GameObject::Create("AudioManager");
     auto* manager = root->AddComponent<AudioManager>();
-    auto source = [&](const char* name) { return GameObject::Create(name, &root->transform())->AddComponent<AudioSource>(); };
+    auto source = [&](const char* name) {
+      return GameObject::Create(name, &root->transform())->AddComponent<AudioSource>();
+    };
     manager->audioplay = source("audioplay");
     manager->audioeff = source("audioeff");
     manager->BG_mainmenu = source("BG_mainmenu");

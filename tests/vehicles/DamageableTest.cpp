@@ -18,11 +18,8 @@ TEST_F(DestructibleProps, BreaksWhenTheHitPointsReachZero) {
     bool broken;
   };
   const Case cases[] = {
-      {100, {90}, 10, false},
-      {100, {90, 15}, -5, true},
-      {50, {50}, 0, true},  // exactly 0 breaks
-      {100, {60, 39.5f}, 0.5f, false},
-      {110, {110}, 0, true},  // a missile on a 110-point prop
+      {100, {90}, 10, false},          {100, {90, 15}, -5, true}, {50, {50}, 0, true},  // exactly 0 breaks
+      {100, {60, 39.5f}, 0.5f, false}, {110, {110}, 0, true},                           // a missile on a 110-point prop
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

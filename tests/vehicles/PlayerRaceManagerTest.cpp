@@ -28,10 +28,10 @@ TEST_F(PlayerRaceManagerTest, LapsCountOnlyWhileTheLapLineIsArmed) {
     int banners, finishes;
   };
   const Case cases[] = {
-      {{"Lapcheck"}, 1, "Laps:1/3", 0, 0},                                   // never armed
+      {{"Lapcheck"}, 1, "Laps:1/3", 0, 0},  // never armed
       {{"lapbool", "Lapcheck"}, 2, "Laps:2/3", 0, 0},
-      {{"lapbool", "lapbooltwo", "Lapcheck"}, 1, "Laps:1/3", 0, 0},          // disarmed again
-      {{"lapbool", "Lapcheck", "Lapcheck"}, 3, "Laps:3/3", 1, 0},            // stays armed: final lap
+      {{"lapbool", "lapbooltwo", "Lapcheck"}, 1, "Laps:1/3", 0, 0},            // disarmed again
+      {{"lapbool", "Lapcheck", "Lapcheck"}, 3, "Laps:3/3", 1, 0},              // stays armed: final lap
       {{"lapbool", "Lapcheck", "Lapcheck", "Lapcheck"}, 3, "Laps:3/3", 1, 1},  // race over, label kept
   };
   for (const Case& c : cases) {

@@ -11,8 +11,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
-#include "vehicles/Damageable.h"
 #include "vehicles/DamageLevelManager.h"
+#include "vehicles/Damageable.h"
 
 namespace tf::test {
 

@@ -15,7 +15,10 @@ TEST_F(TruckContactsTest, WaterDragsTheBodyAndSplashesAndMudsOnlyAbove15) {
     float speed;
     bool splashBefore, splashAfter, mud;
   };
-  const Case cases[] = {{16, false, true, true}, {14, true, false, false}, {15, true, true, false}, {15, false, false, false}};
+  const Case cases[] = {{16, false, true, true},
+                        {14, true, false, false},
+                        {15, true, true, false},
+                        {15, false, false, false}};
   for (const Case& c : cases) {
     GameObject* truck = Truck("truck");
     Rigidbody* body = truck->GetComponent<Rigidbody>();

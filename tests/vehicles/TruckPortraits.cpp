@@ -1,11 +1,14 @@
 // Draws every truck of the race line-up and of the computer opponents (or,
-// with "combat", of the combat line-up) on a dirt pad, one three-quarter view
-// each, to <out>/<name>.png, and a contact sheet of all of them to <out>.png.
+// with "combat", of the combat line-up) on a dirt pad from three angles (front
+// three-quarter, the chase camera's view from behind, the side) to
+// <out>/<name>_<angle>.png, and a contact sheet of all of them, a row a
+// truck, to <out>.png.
 // Run under a display (Xvfb with software GL will do):
 //   xvfb-run -a -s "-screen 0 1280x720x24" truck_portraits docs/trucks data [combat]
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,10 +22,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/Light.h"
-#include "platform/render/QualitySettings.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SkyPresets.h"
@@ -35,6 +38,15 @@ using namespace tf;
 namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+struct Angle {
+  const char* name;
+  glm::vec3 offset;  // of the camera from the truck's centre
+};
+// Front three-quarter; from behind and above, as the chase camera sees it; the left side.
+constexpr Angle kAngles[] = {{"front", {5.6f, 2.2f, 6.4f}},
+                             {"chase", {-1.6f, 2.6f, -8.2f}},
+                             {"side", {-8.4f, 1.0f, 0.4f}}};
 
 void BuildStage() {
   RenderSettings::Reset();
@@ -76,8 +88,9 @@ bool Shoot(Engine& engine, RenderSystem& renderer, const std::string& path) {
   return true;
 }
 
-// Tiles the pictures into a sheet of `columns`, each scaled down by 2.
+// Tiles the pictures into a sheet of `columns`, each scaled down by kShrink.
 bool WriteSheet(const std::vector<std::string>& pictures, const std::string& path, int columns) {
+  constexpr int kShrink = 3;
   int w = 0, h = 0;
   std::vector<std::vector<std::uint8_t>> images;
   for (const std::string& p : pictures) {
@@ -89,7 +102,7 @@ bool WriteSheet(const std::vector<std::string>& pictures, const std::string& pat
     }
     images.push_back(std::move(rgba));
   }
-  int tw = w / 2, th = h / 2;
+  int tw = w / kShrink, th = h / kShrink;
   int rows = (static_cast<int>(images.size()) + columns - 1) / columns;
   std::vector<std::uint8_t> sheet(static_cast<size_t>(tw * columns) * th * rows * 4, 255);
   for (size_t i = 0; i < images.size(); ++i) {
@@ -98,8 +111,11 @@ bool WriteSheet(const std::vector<std::string>& pictures, const std::string& pat
       for (int x = 0; x < tw; ++x)
         for (int c = 0; c < 4; ++c) {
           int sum = 0;
-          for (int d = 0; d < 4; ++d) sum += images[i][((static_cast<size_t>(y) * 2 + d / 2) * w + x * 2 + d % 2) * 4 + c];
-          sheet[((static_cast<size_t>(oy + y)) * tw * columns + ox + x) * 4 + c] = static_cast<std::uint8_t>(sum / 4);
+          for (int d = 0; d < kShrink * kShrink; ++d)
+            sum +=
+                images[i][((static_cast<size_t>(y) * kShrink + d / kShrink) * w + x * kShrink + d % kShrink) * 4 + c];
+          sheet[((static_cast<size_t>(oy + y)) * tw * columns + ox + x) * 4 + c] = static_cast<std::uint8_t>(
+              sum / (kShrink * kShrink));
         }
   }
   std::string error;
@@ -152,20 +168,22 @@ int main(int argc, char** argv) {
     GameObject* truck = Instantiate(shot.recipe, glm::vec3(0, 0.6f, 0), Transform::EulerToQuat({0, 0, 0}));
     for (int i = 0; i < 90; ++i) engine.RunFrame(kFrame);  // settle on the springs
     glm::vec3 centre = truck->transform().position() + glm::vec3(0, 1.0f, 0);
-    camera->transform().SetPosition(centre + glm::vec3(5.6f, 2.2f, 6.4f));
-    camera->transform().LookAt(centre);
     std::string name = shot.name;
     for (char& c : name) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::string path = (out / (name + ".png")).string();
-    engine.RunFrame(kFrame);
-    if (!Shoot(engine, *renderer, path)) return 1;
-    std::printf("%s\n", path.c_str());
-    pictures.push_back(path);
+    for (const Angle& angle : kAngles) {
+      camera->transform().SetPosition(centre + angle.offset);
+      camera->transform().LookAt(centre);
+      std::string path = (out / (name + "_" + angle.name + ".png")).string();
+      engine.RunFrame(kFrame);
+      if (!Shoot(engine, *renderer, path)) return 1;
+      std::printf("%s\n", path.c_str());
+      pictures.push_back(path);
+    }
     Destroy(truck);
     engine.RunFrame(kFrame);
   }
   std::string sheet = out.string() + ".png";
-  if (!WriteSheet(pictures, sheet, 3)) return 1;
+  if (!WriteSheet(pictures, sheet, static_cast<int>(std::size(kAngles)))) return 1;
   std::printf("%s\n", sheet.c_str());
   return 0;
 }

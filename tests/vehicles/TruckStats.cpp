@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HandlingRig.h"
 #include "content/VehicleCatalog.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -23,7 +24,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/PlayerDriver.h"
 #include "platform/vehicle/VehicleController.h"
-#include "HandlingRig.h"
 #include "scenes/TruckTemplates.h"
 
 namespace {
@@ -45,7 +45,9 @@ struct Run {
     }
     return t;
   }
-  void Hold(float seconds) { Seconds(seconds, [] { return false; }); }
+  void Hold(float seconds) {
+    Seconds(seconds, [] { return false; });
+  }
 };
 
 struct Measured {
@@ -97,10 +99,10 @@ Measured Measure(Engine& engine, const Template& recipe) {
 struct Scale {
   float atZero, atOne;
 };
-constexpr Scale kTopSpeed{60, 160};   // km/h after 25 s
-constexpr Scale kZeroTo80{30, 4};     // s: quicker is more
+constexpr Scale kTopSpeed{60, 160};       // km/h after 25 s
+constexpr Scale kZeroTo80{30, 4};         // s: quicker is more
 constexpr Scale kSideGrip{0.55f, 0.95f};  // g, the mean of the handling rig's step and slalom peaks
-constexpr Scale kStopping{130, 30};   // m from 80 km/h: shorter is more
+constexpr Scale kStopping{130, 30};       // m from 80 km/h: shorter is more
 constexpr float kBarTolerance = 0.05f;
 
 float Bar(float figure, Scale s) { return std::clamp((figure - s.atZero) / (s.atOne - s.atZero), 0.05f, 1.0f); }
@@ -126,9 +128,12 @@ int main(int argc, char** argv) {
   bool combat = false, check = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--check") check = true;
-    else if (arg == "combat") combat = true;
-    else if (arg != "race") data = arg;
+    if (arg == "--check")
+      check = true;
+    else if (arg == "combat")
+      combat = true;
+    else if (arg != "race")
+      data = arg;
   }
   std::ifstream file(data + "/vehicles.json");
   if (!file) {
@@ -155,12 +160,13 @@ int main(int argc, char** argv) {
     const Measured m = Measure(engine, recipes[i]);
     const std::vector<float> bars = MeasuredBars(m, handlingG[i]);
     std::printf("%-12s | %8.2f %8.1f %8.2f %8.2f %8.1f | %.2f %.2f %.2f %.2f | %.2f %.2f %.2f %.2f\n", v.name.c_str(),
-                m.zeroTo80, m.top, m.sideG, handlingG[i], m.stopMetres, bars[0], bars[1], bars[2], bars[3], v.bars[0], v.bars[1],
-                v.bars[2], v.bars[3]);
+                m.zeroTo80, m.top, m.sideG, handlingG[i], m.stopMetres, bars[0], bars[1], bars[2], bars[3], v.bars[0],
+                v.bars[1], v.bars[2], v.bars[3]);
     for (size_t b = 0; b < bars.size(); ++b) wrong += std::abs(bars[b] - v.bars[b]) > kBarTolerance;
   }
   if (check && wrong > 0) {
-    std::fprintf(stderr, "truck_stats: %d stat bars of vehicles.json differ from the measured driving by more than %.2f\n",
+    std::fprintf(stderr,
+                 "truck_stats: %d stat bars of vehicles.json differ from the measured driving by more than %.2f\n",
                  wrong, kBarTolerance);
     return 1;
   }

@@ -13,9 +13,13 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RainEffect.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/PlayerDriver.h"
 #include "platform/vehicle/VehicleController.h"
@@ -24,6 +28,7 @@
 #include "platform/vehicle/WaypointContainer.h"
 #include "scenes/TruckTemplates.h"
 #include "tracking/CarPositioning.h"
+#include "vehicles/BodyMud.h"
 #include "vehicles/EnemyManager.h"
 #include "vehicles/EnemyRace_Manager.h"
 #include "vehicles/EngineSound.h"
@@ -31,6 +36,8 @@
 #include "vehicles/PlayerRace_Manager.h"
 #include "vehicles/SkidMarks.h"
 #include "vehicles/TruckMaterials.h"
+#include "vehicles/TruckModelKit.h"
+#include "vehicles/WheelDust.h"
 
 namespace tf {
 namespace {
@@ -151,6 +158,113 @@ TEST_F(TruckTemplatesTest, SkidMarksAndDustFollowTheVehicleSettings) {
     engine.RunFrame(0.02f);
   }
   VehicleSettings::Get() = VehicleSettings{};
+}
+
+// Triangles a truck may draw (body, tyres, armour; not its weapons), so a
+// four-truck race stays cheap on a phone's GPU.
+constexpr std::size_t kTruckTriangleBudget = 10000;
+
+std::size_t TrianglesOf(GameObject& truck) {
+  std::size_t triangles = 0;
+  for (MeshRenderer* r : truck.GetComponentsInChildren<MeshRenderer>(true)) {
+    bool weapon = false;
+    for (Transform* t = &r->transform(); t && t != &truck.transform(); t = t->parent())
+      weapon = weapon || t->gameObject().name().find("Mount") != std::string::npos ||
+               t->gameObject().name() == "Weapons";
+    if (!weapon && r->mesh()) triangles += r->mesh()->triangleCount();
+  }
+  return triangles;
+}
+
+// Every truck of every line-up has its body, a tyre as big as its physics
+// wheel under each wheel object, and stays within the triangle budget.
+TEST_F(TruckTemplatesTest, EveryTruckModelHasItsPartsAndStaysWithinBudget) {
+  const std::pair<const char*, std::vector<Template> TruckTemplates::*> lineUps[] = {
+      {"race", &TruckTemplates::raceCars},
+      {"stunt", &TruckTemplates::stuntCars},
+      {"race opponents", &TruckTemplates::enemyRaceCars},
+      {"combat", &TruckTemplates::combatCars},
+      {"combat opponents", &TruckTemplates::EnemiesList}};
+  for (const auto& [name, trucks] : lineUps) {
+    for (const Template& recipe : templates.*trucks) {
+      GameObject* truck = Instantiate(recipe);
+      SCOPED_TRACE(std::string(name) + " " + truck->name());
+      Transform* body = truck->transform().Find("Body");
+      ASSERT_NE(body, nullptr);
+      EXPECT_NE(body->gameObject().GetComponent<MeshRenderer>(), nullptr);
+      const float radius = truck->GetComponent<VehicleWheels>()->tuning.wheelRadius;
+      int wheels = 0;
+      for (Transform* child : truck->transform().children()) {
+        if (child->gameObject().name().rfind("Wheel", 0) != 0) continue;
+        ++wheels;
+        Transform* tyre = child->Find("Tyre");
+        ASSERT_NE(tyre, nullptr) << child->gameObject().name();
+        const Bounds& bounds = tyre->gameObject().GetComponent<MeshRenderer>()->mesh()->bounds();
+        EXPECT_NEAR(bounds.size().y * 0.5f, radius, 0.03f * radius) << child->gameObject().name();
+        EXPECT_NEAR(bounds.center().y, 0, 0.01f) << child->gameObject().name();
+      }
+      EXPECT_TRUE(wheels == 4 || wheels == 6) << wheels;
+      EXPECT_LE(TrianglesOf(*truck), kTruckTriangleBudget);
+      Destroy(truck);
+    }
+  }
+}
+
+// Driving on dirt muddies the truck's lower body towards the dirt's colour,
+// on its own copy of the paint: the line-up's paint and the garage stay clean.
+TEST_F(TruckTemplatesTest, DrivingOnDirtMuddiesTheLowerBody) {
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->SetSize({400, 1, 400});
+  GameObject* truck = Instantiate(templates.raceCars[0], glm::vec3(0, 0.8f, 0), glm::quat(1, 0, 0, 0));
+  DrivingInputValues input;
+  truck->GetComponent<PlayerDriver>()->AddSource(&input);
+  input.values.throttle = 1;
+  auto lowerBody = [&] {
+    return truck->transform().Find("Body")->gameObject().GetComponent<MeshRenderer>()->materialFor(kMud);
+  };
+  engine.RunFrame(0.02f);
+  const glm::vec3 paint = catalog.race[0].looks.body, dirt = DustColour(Surface::Dirt);
+  EXPECT_LT(glm::distance(glm::vec3(lowerBody()->color()), paint), 1e-4f);
+  for (int i = 0; i < 500; ++i) {
+    if (i == 200) input.values = {0, 0, 1, 1, 1};  // full lock, handbrake
+    engine.RunFrame(0.02f);
+  }
+  const glm::vec3 muddy = lowerBody()->color();
+  EXPECT_GT(truck->GetComponent<BodyMud>()->cover(), 0.05f);
+  EXPECT_LT(glm::distance(muddy, dirt), glm::distance(paint, dirt) * 0.97f);
+  EXPECT_EQ(glm::vec3(TruckMaterials::Body(Lineup::Race, 0, paint)->color()), paint);
+  truck->GetComponent<PlayerDriver>()->RemoveSource(&input);
+  Destroy(truck);
+}
+
+// The lamps' glow (beams, the pool on the road, red tail glow) shows under a
+// night's dim sun and in the rain, not in fair daylight.
+TEST_F(TruckTemplatesTest, TheLampsGlowAtNightAndInTheRain) {
+  auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+  RenderSettings::sun = sun;
+  GameObject* rain = GameObject::Create("Rain");
+  rain->AddComponent<RainEffect>();
+  rain->SetActive(false);
+  GameObject* truck = Instantiate(templates.enemyRaceCars[0]);
+  GameObject& glow = truck->transform().Find("LampGlow")->gameObject();
+  for (auto [intensity, raining, lit] :
+       {std::tuple{0.25f, false, true}, {0.8f, false, false}, {0.8f, true, true}, {0.2f, false, true}}) {
+    sun->intensity = intensity;
+    rain->SetActive(raining);
+    engine.RunFrame(0.02f);
+    EXPECT_EQ(glow.activeSelf(), lit) << intensity << (raining ? " in the rain" : "");
+  }
+  // Fainter in the rain by day than at night.
+  auto alpha = [&] { return glow.GetComponent<MeshRenderer>()->sharedMaterial()->color().a; };
+  const float night = alpha();
+  sun->intensity = 0.8f;
+  rain->SetActive(true);
+  engine.RunFrame(0.02f);
+  EXPECT_LT(alpha(), night * 0.5f);
+  EXPECT_EQ(glow.layer(), truck->layer());
+  RenderSettings::sun = nullptr;
+  Destroy(truck);
 }
 
 struct CombatLineUp {

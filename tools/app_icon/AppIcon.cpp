@@ -22,8 +22,8 @@ float Tile(vec2 p) { return Box(p, {0, 0}, {0.94f, 0.94f}, 0.34f); }
 float Flame(vec2 p) {
   float tongues = 1e9f;
   for (auto [y, reach, thick] : {std::tuple{-0.12f, -0.78f, 0.2f}, {0.22f, -0.86f, 0.22f}, {0.52f, -0.62f, 0.16f}})
-    tongues = Union(tongues, Polygon(p, {{kWheelCentre.x, y - thick}, {reach, y + thick * 0.3f},
-                                         {kWheelCentre.x, y + thick}}));
+    tongues = Union(tongues,
+                    Polygon(p, {{kWheelCentre.x, y - thick}, {reach, y + thick * 0.3f}, {kWheelCentre.x, y + thick}}));
   return Union(tongues, Circle(p, kWheelCentre, 0.5f));
 }
 
@@ -54,10 +54,22 @@ struct Layer {
 
 const std::vector<Layer>& Layers() {
   static const std::vector<Layer> layers = {
-      {Tile, [](vec2 p) { return Mix({0.10f, 0.16f, 0.36f}, {0.28f, 0.12f, 0.30f}, (p.y + 1.0f) * 0.5f); }},
-      {Flame, [](vec2 p) { return Mix({1.0f, 0.86f, 0.30f}, {0.90f, 0.22f, 0.08f}, (kWheelCentre.x - p.x) * 0.9f); }},
-      {Tyre, [](vec2) { return vec3{0.13f, 0.13f, 0.15f}; }},
-      {Hub, [](vec2) { return vec3{0.78f, 0.78f, 0.80f}; }},
+      {Tile,
+       [](vec2 p) {
+         return Mix({0.10f, 0.16f, 0.36f}, {0.28f, 0.12f, 0.30f}, (p.y + 1.0f) * 0.5f);
+       }},
+      {Flame,
+       [](vec2 p) {
+         return Mix({1.0f, 0.86f, 0.30f}, {0.90f, 0.22f, 0.08f}, (kWheelCentre.x - p.x) * 0.9f);
+       }},
+      {Tyre,
+       [](vec2) {
+         return vec3{0.13f, 0.13f, 0.15f};
+       }},
+      {Hub,
+       [](vec2) {
+         return vec3{0.78f, 0.78f, 0.80f};
+       }},
   };
   return layers;
 }

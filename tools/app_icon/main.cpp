@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
-    const std::filesystem::path dir = std::filesystem::path(argv[1]) / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+    const std::filesystem::path dir = std::filesystem::path(argv[1]) /
+                                      (std::to_string(size) + "x" + std::to_string(size)) / "apps";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     const std::filesystem::path file = dir / "trailfire.png";

@@ -25,7 +25,8 @@ double Lerp(double a, double b, double t) { return a + (b - a) * t; }
 std::vector<Wave> HeadingWaves(Rng& rng, double twist) {
   std::vector<Wave> waves{{rng.Range(0.6, 1.4), rng.Range(1400, 2600), rng.Range(0, 2 * kPi)}};
   for (int i = 0; i < 3; ++i)
-    waves.push_back({rng.Range(0.4, 1.0), rng.Range(Lerp(520, 260, twist), Lerp(900, 420, twist)), rng.Range(0, 2 * kPi)});
+    waves.push_back(
+        {rng.Range(0.4, 1.0), rng.Range(Lerp(520, 260, twist), Lerp(900, 420, twist)), rng.Range(0, 2 * kPi)});
   double curvature = 0;
   for (const Wave& w : waves) curvature += w.amplitude * 2 * kPi / w.wavelength;
   const double wanted = 1.0 / Lerp(150, 40, twist);

@@ -13,10 +13,10 @@ namespace tf::levelgen {
 
 struct ShapeRequest {
   bool closed = false;
-  double length = 1500;     // m, wanted route length (the result is close to it)
-  double twist = 0.5;       // 0 gentle sweeps .. 1 tight, frequent turns
-  double hillHeight = 8;    // m, amplitude of the road's rise and fall
-  double maxGrade = 0.08;   // rise over run the profile may reach
+  double length = 1500;    // m, wanted route length (the result is close to it)
+  double twist = 0.5;      // 0 gentle sweeps .. 1 tight, frequent turns
+  double hillHeight = 8;   // m, amplitude of the road's rise and fall
+  double maxGrade = 0.08;  // rise over run the profile may reach
   uint64_t seed = 1;
 };
 

@@ -28,10 +28,10 @@ struct Plan {
 constexpr int kSurvivalStagePrice = 250;
 
 constexpr LevelKind kCombatOrder[] = {
-    LevelKind::CombatSprint, LevelKind::CombatLap,  LevelKind::TargetDuel, LevelKind::CombatCheckpoint,
-    LevelKind::ArmedLap,     LevelKind::Survival,   LevelKind::CombatSprint, LevelKind::CombatLap,
-    LevelKind::CombatCheckpoint, LevelKind::ArmedLap, LevelKind::TargetDuel, LevelKind::Survival,
-    LevelKind::ArmedLap,     LevelKind::CombatCheckpoint, LevelKind::CombatLap, LevelKind::CombatSprint};
+    LevelKind::CombatSprint,     LevelKind::CombatLap,        LevelKind::TargetDuel,   LevelKind::CombatCheckpoint,
+    LevelKind::ArmedLap,         LevelKind::Survival,         LevelKind::CombatSprint, LevelKind::CombatLap,
+    LevelKind::CombatCheckpoint, LevelKind::ArmedLap,         LevelKind::TargetDuel,   LevelKind::Survival,
+    LevelKind::ArmedLap,         LevelKind::CombatCheckpoint, LevelKind::CombatLap,    LevelKind::CombatSprint};
 
 Plan PlanOf(int n) {
   const LevelGroup group = GroupOfLevel(n);
@@ -82,16 +82,47 @@ ShapeRequest ShapeFor(const Plan& p, int n) {
   ShapeRequest s;
   s.seed = static_cast<uint64_t>(n) * 7919 + 17;
   switch (p.kind) {
-    case LevelKind::Sprint: s.length = n == 0 ? 750 : Lerp(1100, 3300, t); s.twist = n == 0 ? 0.1 : Lerp(0.25, 0.9, t); break;
-    case LevelKind::Trail: s.length = Lerp(1300, 3000, t); s.twist = Lerp(0.5, 1.0, t); break;
-    case LevelKind::Lap: s.closed = true; s.length = Lerp(850, 1800, t); s.twist = Lerp(0.2, 1.0, t); break;
-    case LevelKind::Checkpoint: s.length = Lerp(1900, 4000, t); s.twist = Lerp(0.35, 0.95, t); break;
-    case LevelKind::CombatSprint: s.length = Lerp(1500, 3200, t); s.twist = Lerp(0.4, 0.9, t); break;
+    case LevelKind::Sprint:
+      s.length = n == 0 ? 750 : Lerp(1100, 3300, t);
+      s.twist = n == 0 ? 0.1 : Lerp(0.25, 0.9, t);
+      break;
+    case LevelKind::Trail:
+      s.length = Lerp(1300, 3000, t);
+      s.twist = Lerp(0.5, 1.0, t);
+      break;
+    case LevelKind::Lap:
+      s.closed = true;
+      s.length = Lerp(850, 1800, t);
+      s.twist = Lerp(0.2, 1.0, t);
+      break;
+    case LevelKind::Checkpoint:
+      s.length = Lerp(1900, 4000, t);
+      s.twist = Lerp(0.35, 0.95, t);
+      break;
+    case LevelKind::CombatSprint:
+      s.length = Lerp(1500, 3200, t);
+      s.twist = Lerp(0.4, 0.9, t);
+      break;
     case LevelKind::CombatLap:
-    case LevelKind::ArmedLap: s.closed = true; s.length = Lerp(950, 1700, t); s.twist = Lerp(0.35, 1.0, t); break;
-    case LevelKind::CombatCheckpoint: s.length = Lerp(2000, 3400, t); s.twist = Lerp(0.4, 0.9, t); break;
-    case LevelKind::TargetDuel: s.closed = true; s.length = Lerp(520, 760, t); s.twist = Lerp(0.3, 0.7, t); break;
-    case LevelKind::Survival: s.closed = true; s.length = Lerp(1000, 1350, t); s.twist = Lerp(0.4, 0.8, t); break;
+    case LevelKind::ArmedLap:
+      s.closed = true;
+      s.length = Lerp(950, 1700, t);
+      s.twist = Lerp(0.35, 1.0, t);
+      break;
+    case LevelKind::CombatCheckpoint:
+      s.length = Lerp(2000, 3400, t);
+      s.twist = Lerp(0.4, 0.9, t);
+      break;
+    case LevelKind::TargetDuel:
+      s.closed = true;
+      s.length = Lerp(520, 760, t);
+      s.twist = Lerp(0.3, 0.7, t);
+      break;
+    case LevelKind::Survival:
+      s.closed = true;
+      s.length = Lerp(1000, 1350, t);
+      s.twist = Lerp(0.4, 0.8, t);
+      break;
     case LevelKind::None: break;
   }
   const bool rough = p.kind == LevelKind::Trail;
@@ -104,9 +135,11 @@ ShapeRequest ShapeFor(const Plan& p, int n) {
 int LocationFor(const Plan& p) { return (p.indexInGroup + static_cast<int>(p.group) * 2) % 5; }
 
 std::string SurfaceFor(int location, const Plan& p) {
-  static const char* const surfaces[5][3] = {
-      {"dirt", "grass", "mud"}, {"snow", "snow", "ice"}, {"sand", "dirt", "sand"},
-      {"mud", "dirt", "mud"},   {"dirt", "road", "dirt"}};
+  static const char* const surfaces[5][3] = {{"dirt", "grass", "mud"},
+                                             {"snow", "snow", "ice"},
+                                             {"sand", "dirt", "sand"},
+                                             {"mud", "dirt", "mud"},
+                                             {"dirt", "road", "dirt"}};
   if (p.kind == LevelKind::Trail) return location == 1 ? "snow" : location == 2 ? "sand" : "mud";
   const int pick = (p.indexInGroup / 5 + (p.difficulty > 0.7 ? 1 : 0)) % 3;
   // On sheer ice every truck runs at the grip limit, so a sprint from the
@@ -139,12 +172,11 @@ int PriceFor(const Plan& p) {
 }
 
 std::string NameFor(const Plan& p, int location) {
-  static const char* const places[5][4] = {
-      {"Pinewood", "Fernhollow", "Mossback", "Timberline"},
-      {"Frostpeak", "Glacier", "Whiteout", "Icefall"},
-      {"Dune", "Red Mesa", "Sunscorch", "Dustbowl"},
-      {"Stormvale", "Floodplain", "Drizzle Ridge", "Mudslide"},
-      {"Midnight", "Moonrise", "Blackwood", "Lantern"}};
+  static const char* const places[5][4] = {{"Pinewood", "Fernhollow", "Mossback", "Timberline"},
+                                           {"Frostpeak", "Glacier", "Whiteout", "Icefall"},
+                                           {"Dune", "Red Mesa", "Sunscorch", "Dustbowl"},
+                                           {"Stormvale", "Floodplain", "Drizzle Ridge", "Mudslide"},
+                                           {"Midnight", "Moonrise", "Blackwood", "Lantern"}};
   const char* noun = "Run";
   switch (p.kind) {
     case LevelKind::Sprint: noun = "Dash"; break;

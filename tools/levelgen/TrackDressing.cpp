@@ -6,8 +6,8 @@
 namespace tf::levelgen {
 namespace {
 
-constexpr double kRowGap = 9;    // m between grid rows
-constexpr double kGridFront = 14; // m from the lap line or route start to the front row
+constexpr double kRowGap = 9;      // m between grid rows
+constexpr double kGridFront = 14;  // m from the lap line or route start to the front row
 
 double Round1(double v) { return std::round(v * 10) / 10; }
 
@@ -39,7 +39,8 @@ struct Span {
 
 Span UsableSpan(const LevelContent& l, const Route& route) {
   const double from = l.track.closed ? l.track.lapDisarm + 20 : l.playerSpawn.distance + 60;
-  const double to = l.track.closed ? route.length() - 40 : (l.track.finishDistance > 0 ? l.track.finishDistance - 40 : route.length() - 40);
+  const double to = l.track.closed ? route.length() - 40
+                                   : (l.track.finishDistance > 0 ? l.track.finishDistance - 40 : route.length() - 40);
   return {from, to};
 }
 
@@ -71,8 +72,8 @@ void PlaceWater(LevelContent& l, const Span& span, const DressingRequest& req, R
   const int count = 1 + static_cast<int>(req.difficulty * 2.5);
   const double step = (span.to - span.from) / (count + 1);
   for (int i = 1; i <= count; ++i)
-    l.track.water.push_back({Round1(span.from + step * i + rng.Range(-30, 30)), Round1(rng.Range(12, 26)),
-                             Round1(rng.Range(0.3, 0.7))});
+    l.track.water.push_back(
+        {Round1(span.from + step * i + rng.Range(-30, 30)), Round1(rng.Range(12, 26)), Round1(rng.Range(0.3, 0.7))});
 }
 
 void PlaceRamps(LevelContent& l, const Route& route, const Span& span, const DressingRequest& req, Rng& rng) {
@@ -133,9 +134,7 @@ void PlaceStartGrid(LevelContent& l, const Route& route) {
   const int rows = (n + 2) / 2;
   const double front = kGridFront + kRowGap * (rows - 1);
   const double lane = std::min(3.0, l.track.width / 2 - 1.6);
-  auto slot = [&](int i) {
-    return RouteSpot{Round1(front - kRowGap * (i / 2)), (i % 2 == 0 ? -lane : lane)};
-  };
+  auto slot = [&](int i) { return RouteSpot{Round1(front - kRowGap * (i / 2)), (i % 2 == 0 ? -lane : lane)}; };
   for (int i = 0; i < n; ++i) {
     Opponent& o = l.opponents[static_cast<size_t>(i)];
     o.spawn = slot(i);

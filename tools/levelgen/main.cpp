@@ -43,9 +43,10 @@ void PrintSummary(int n, const LevelContent& l, int attempt) {
   const Route route(l.track.points, l.track.closed);
   const RouteSpotMeasure turn = TightestTurn(route);
   const RouteSpotMeasure grade = SteepestGrade(route);
-  std::printf("%2d  %-24s %-23s loc %d  %6.0f m  R>=%5.1f m  grade %4.1f%%  w %4.1f  opp %d  laps %d  cp %d  $%d  (try %d)\n",
-              n, l.name.c_str(), NameOf(ResolveLevelKind(l)), l.location, route.length(), turn.value,
-              grade.value * 100, l.track.width, l.TotalEnemies, l.laps, l.checkpoints, l.racePrice, attempt);
+  std::printf(
+      "%2d  %-24s %-23s loc %d  %6.0f m  R>=%5.1f m  grade %4.1f%%  w %4.1f  opp %d  laps %d  cp %d  $%d  (try %d)\n",
+      n, l.name.c_str(), NameOf(ResolveLevelKind(l)), l.location, route.length(), turn.value, grade.value * 100,
+      l.track.width, l.TotalEnemies, l.laps, l.checkpoints, l.racePrice, attempt);
 }
 
 std::string Named(const char* kind, int n, const levelgen::DesignReport& report) {

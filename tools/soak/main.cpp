@@ -159,7 +159,8 @@ int main(int argc, char** argv) {
   int played = 0;
   for (int level = options.first; level <= options.last; ++level, ++played)
     stuck += soak.Play(level, options.truck, options.limit) ? 0 : 1;
-  for (int course = 0; options.stunt && course < static_cast<int>(tf::GameContent().stuntLevels().size()); ++course, ++played)
+  for (int course = 0; options.stunt && course < static_cast<int>(tf::GameContent().stuntLevels().size());
+       ++course, ++played)
     stuck += soak.PlayStunt(course, options.truck, options.limit) ? 0 : 1;
   std::printf("%d of %d levels stuck\n", stuck, played);
   return stuck ? 1 : 0;

@@ -14,8 +14,8 @@ AdEventThread::~AdEventThread() {
 }
 
 void AdEventThread::Post(float delaySeconds, std::function<void()> event) {
-  const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<float>(delaySeconds));
+  const auto due = Clock::now() +
+                   std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(delaySeconds));
   {
     std::lock_guard lock(mutex_);
     due_.emplace(due, std::move(event));

@@ -25,8 +25,7 @@ class AdsSdk {
   // Starts the SDK; `onComplete` runs once on the SDK thread when it is ready.
   virtual void Initialize(std::function<void()> onComplete) = 0;
 
-  virtual std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size,
-                                                   AdPosition position) = 0;
+  virtual std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position) = 0;
   virtual std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;
   // The callback (SDK thread) gets the ad, or null and the error.
   virtual void LoadRewardedInterstitial(const std::string& unitId, const AdRequest& request,

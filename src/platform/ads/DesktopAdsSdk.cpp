@@ -79,8 +79,7 @@ class DesktopInterstitial final : public InterstitialAd {
         });
       });
     };
-    if (!sdk_.OpenPanel({"Advertisement", 0.0f, nullptr, [raise] { raise(&InterstitialHandlers::closed); }}))
-      return;
+    if (!sdk_.OpenPanel({"Advertisement", 0.0f, nullptr, [raise] { raise(&InterstitialHandlers::closed); }})) return;
     loaded_->store(false);
     raise(&InterstitialHandlers::opening);
   }
@@ -194,9 +193,7 @@ DesktopAdsSdk::DesktopAdsSdk(DesktopAdsOptions options, std::unique_ptr<AdPresen
 
 DesktopAdsSdk::~DesktopAdsSdk() = default;
 
-void DesktopAdsSdk::Initialize(std::function<void()> onComplete) {
-  events_.Post(0.0f, std::move(onComplete));
-}
+void DesktopAdsSdk::Initialize(std::function<void()> onComplete) { events_.Post(0.0f, std::move(onComplete)); }
 
 std::shared_ptr<BannerView> DesktopAdsSdk::CreateBanner(const std::string&, AdSize size, AdPosition position) {
   auto banner = std::make_shared<DesktopBanner>(*this, size, position);

@@ -49,7 +49,7 @@ class DesktopAdsSdk final : public AdsSdk {
   // Used by the ad objects (main loop unless noted).
   struct PanelRequest {
     std::string title;
-    float countdownSeconds = 0;  // > 0: rewarded
+    float countdownSeconds = 0;      // > 0: rewarded
     std::function<void()> onPayout;  // main loop; posts the reward event
     std::function<void()> onClosed;  // main loop; posts the close event
   };

@@ -133,9 +133,14 @@ ScriptCommand QuitCommand() {
 
 const std::map<std::string, ScriptCommand, std::less<>>& CoreScriptCommands() {
   static const std::map<std::string, ScriptCommand, std::less<>> commands = {
-      {"wait", Wait()},           {"frames", Frames()},           {"pref", PrefSet()},
-      {"expect-pref", ExpectPref()}, {"print-pref", PrintPref()}, {"dump-prefs", DumpPrefs()},
-      {"expect-scene", ExpectScene()}, {"quit", QuitCommand()},
+      {"wait", Wait()},
+      {"frames", Frames()},
+      {"pref", PrefSet()},
+      {"expect-pref", ExpectPref()},
+      {"print-pref", PrintPref()},
+      {"dump-prefs", DumpPrefs()},
+      {"expect-scene", ExpectScene()},
+      {"quit", QuitCommand()},
   };
   return commands;
 }

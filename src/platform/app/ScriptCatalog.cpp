@@ -33,7 +33,8 @@ const std::map<std::string, ExpectedCommand, std::less<>>& ModuleCommands() {
 std::string CheckArity(const ScriptStep& step, const std::string& usage, int minArgs, int maxArgs) {
   int count = static_cast<int>(step.args.size());
   if (count >= minArgs && count <= maxArgs) return "";
-  std::string wanted = minArgs == maxArgs ? std::to_string(minArgs) : std::to_string(minArgs) + " to " + std::to_string(maxArgs);
+  std::string wanted = minArgs == maxArgs ? std::to_string(minArgs)
+                                          : std::to_string(minArgs) + " to " + std::to_string(maxArgs);
   return "'" + step.name + "' takes " + wanted + (maxArgs == 1 ? " argument" : " arguments") + " (" + usage +
          "), got " + std::to_string(count);
 }

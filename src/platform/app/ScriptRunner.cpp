@@ -27,22 +27,15 @@ bool ScriptRunner::RunCurrentStep() {
   }
   ScriptCall call{step.args, stepFrame_, static_cast<float>(Time::unscaledTimeAsDouble() - stepStartTime_), out_, {}};
   switch (command->run(call)) {
-    case ScriptStatus::Running:
-      ++stepFrame_;
-      return false;
-    case ScriptStatus::Failed:
-      Fail(step, call.error.empty() ? "'" + step.name + "' failed" : call.error);
-      return false;
-    case ScriptStatus::Done:
-      break;
+    case ScriptStatus::Running: ++stepFrame_; return false;
+    case ScriptStatus::Failed: Fail(step, call.error.empty() ? "'" + step.name + "' failed" : call.error); return false;
+    case ScriptStatus::Done: break;
   }
   ++next_;
   stepStarted_ = false;
   return true;
 }
 
-void ScriptRunner::Fail(const ScriptStep& step, const std::string& reason) {
-  failure_ = script_.Where(step) + reason;
-}
+void ScriptRunner::Fail(const ScriptStep& step, const std::string& reason) { failure_ = script_.Where(step) + reason; }
 
 }  // namespace tf

@@ -168,8 +168,6 @@ void AudioSource::DropEndedOneShots() {
   std::erase_if(oneShots_, [system](const OneShot& shot) { return !system || !system->IsPlaying(shot.voice); });
 }
 
-VoiceSettings AudioSource::Settings(float scale) const {
-  return {audibleVolume() * scale, pitch_, loop_, bus_, pan_};
-}
+VoiceSettings AudioSource::Settings(float scale) const { return {audibleVolume() * scale, pitch_, loop_, bus_, pan_}; }
 
 }  // namespace tf

@@ -24,7 +24,7 @@ struct VoiceSettings {
   float pitch = 1.0f;   // playback speed
   bool loop = false;
   AudioBus bus = AudioBus::Effects;
-  float pan = 0.0f;     // -1 left .. 1 right
+  float pan = 0.0f;  // -1 left .. 1 right
 };
 
 }  // namespace tf

@@ -68,7 +68,7 @@ class Mixer {
     double position = 0.0;
     float pitch = 1.0f, volume = 1.0f, pan = 0.0f;
     bool loop = false, ended = false, paused = false, busy = false;
-    bool fresh = true;  // its first block starts at the target gains
+    bool fresh = true;                // its first block starts at the target gains
     float left = 0.0f, right = 0.0f;  // gains the last block ended on
     AudioBus bus = AudioBus::Effects;
     std::uint64_t serial = 0;

@@ -26,7 +26,8 @@ Sequencer::Sequencer(float bpm, int bars)
 
 void Sequencer::Note(Instrument instrument, int step, int steps, int midi, float level) {
   notes_.push_back(midi);
-  std::vector<float> voice = Voice(instrument, NoteHz(static_cast<float>(midi)), stepSeconds_ * static_cast<float>(steps));
+  std::vector<float> voice = Voice(instrument, NoteHz(static_cast<float>(midi)),
+                                   stepSeconds_ * static_cast<float>(steps));
   AddWrapped(loop_, Samples(stepSeconds_ * static_cast<float>(step)), voice, level);
 }
 
@@ -105,9 +106,7 @@ std::vector<float> Sequencer::Voice(Instrument instrument, float hz, float secon
         v = filter.Process(body, 4500.0f).low * Envelope(t, seconds, 0.004f) * (0.65f + 0.35f * Decay(t, 0.12f));
         break;
       }
-      case Instrument::Arp:
-        v = a.Square(hz, 0.125f) * Envelope(t, seconds, 0.002f) * Decay(t, 0.07f);
-        break;
+      case Instrument::Arp: v = a.Square(hz, 0.125f) * Envelope(t, seconds, 0.002f) * Decay(t, 0.07f); break;
       case Instrument::Bass:
         v = (0.8f * a.Triangle(hz) + 0.2f * b.Square(hz, 0.5f)) * Envelope(t, seconds, 0.003f);
         break;
@@ -125,9 +124,7 @@ std::vector<float> Sequencer::Voice(Instrument instrument, float hz, float secon
         v = filter.Process(noise.Next(), 2000.0f, 0.8f).band * 1.6f * Decay(t, 0.09f) +
             0.5f * a.Sine(185.0f) * Decay(t, 0.05f);
         break;
-      case Instrument::Hat:
-        v = filter.Process(noise.Next(), 7500.0f).high * Decay(t, 0.025f);
-        break;
+      case Instrument::Hat: v = filter.Process(noise.Next(), 7500.0f).high * Decay(t, 0.025f); break;
     }
     s[i] = v;
   }

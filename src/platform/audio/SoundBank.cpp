@@ -20,13 +20,20 @@ struct Recipe {
 
 const std::vector<Recipe>& Recipes() {
   static const std::vector<Recipe> recipes{
-      {{"click", false}, Synth::Click},          {{"beep", false}, Synth::Beep},
-      {{"go", false}, Synth::Go},                {{"countdown", false}, Synth::Countdown},
-      {{"engine", true}, Synth::EngineLoop},     {{"gun", false}, Synth::GunShot},
-      {{"barrel_gun", false}, Synth::BarrelGun}, {{"missile_launch", false}, Synth::MissileLaunch},
-      {{"explosion", false}, Synth::Explosion},  {{"nitro", false}, Synth::NitroWhoosh},
-      {{"splash", false}, Synth::WaterSplash},   {{"crash", false}, Synth::Crash},
-      {{"coin", false}, Synth::Coin},            {{"menu_music", true}, Synth::MenuMusic},
+      {{"click", false}, Synth::Click},
+      {{"beep", false}, Synth::Beep},
+      {{"go", false}, Synth::Go},
+      {{"countdown", false}, Synth::Countdown},
+      {{"engine", true}, Synth::EngineLoop},
+      {{"gun", false}, Synth::GunShot},
+      {{"barrel_gun", false}, Synth::BarrelGun},
+      {{"missile_launch", false}, Synth::MissileLaunch},
+      {{"explosion", false}, Synth::Explosion},
+      {{"nitro", false}, Synth::NitroWhoosh},
+      {{"splash", false}, Synth::WaterSplash},
+      {{"crash", false}, Synth::Crash},
+      {{"coin", false}, Synth::Coin},
+      {{"menu_music", true}, Synth::MenuMusic},
       {{"race_music", true}, Synth::RaceMusic},
   };
   return recipes;
@@ -48,7 +55,8 @@ Bank& TheBank() {
 }
 
 std::shared_future<Clip> Build(const Recipe& r, std::launch policy) {
-  return std::async(policy, [r] { return AudioClip::FromFloats(std::string(r.entry.name), r.make(), Synth::kSampleRate); })
+  return std::async(policy,
+                    [r] { return AudioClip::FromFloats(std::string(r.entry.name), r.make(), Synth::kSampleRate); })
       .share();
 }
 
@@ -63,7 +71,8 @@ std::shared_ptr<const AudioClip> SoundBank::Get(std::string_view name) {
       clip = it->second;
     } else {
       for (const Recipe& r : Recipes())
-        if (r.entry.name == name) clip = clips.emplace(std::string(name), Build(r, std::launch::deferred)).first->second;
+        if (r.entry.name == name)
+          clip = clips.emplace(std::string(name), Build(r, std::launch::deferred)).first->second;
     }
   }
   if (clip.valid()) return clip.get();  // outside the lock: it may take a while
@@ -74,7 +83,8 @@ std::shared_ptr<const AudioClip> SoundBank::Get(std::string_view name) {
 void SoundBank::Prepare() {
   std::lock_guard lock(TheBank().mutex);
   for (const Recipe& r : Recipes())
-    if (!TheBank().clips.contains(r.entry.name)) TheBank().clips.emplace(std::string(r.entry.name), Build(r, std::launch::async));
+    if (!TheBank().clips.contains(r.entry.name))
+      TheBank().clips.emplace(std::string(r.entry.name), Build(r, std::launch::async));
 }
 
 const std::vector<SoundBank::Entry>& SoundBank::entries() {

@@ -235,18 +235,18 @@ Sequencer Synth::MenuSong() {
               "E5 - A5 - G5 E5 C5 - | F5 - A5 - C6 - A5 - | G5 - E5 - C5 - E5 G5 | D5 - G5 - B5 - A5 G5 | "
               "A5 - - E5 A5 B5 C6 - | A5 - F5 - C5 - F5 A5 | G5 - - E5 G5 - C6 - | B5 - D6 - B5 - G5 -",
               2, 0.22f);
-  constexpr std::array<std::array<const char*, 3>, 4> kChords{{{"A3", "C4", "E4"},
-                                                               {"F3", "A3", "C4"},
-                                                               {"C4", "E4", "G4"},
-                                                               {"G3", "B3", "D4"}}};
+  constexpr std::array<std::array<const char*, 3>, 4> kChords{
+      {{"A3", "C4", "E4"}, {"F3", "A3", "C4"}, {"C4", "E4", "G4"}, {"G3", "B3", "D4"}}};
   constexpr std::array<const char*, 4> kRoots{"A2", "F2", "C3", "G2"};
   constexpr std::array<int, 8> kBassSteps{0, 0, 12, 0, 7, 0, 12, 7};  // semitones over the root, in eighths
   for (int bar = 0; bar < 8; ++bar) {
     std::size_t chord = static_cast<std::size_t>(bar % 4);
     int root = Sequencer::ParseNote(kRoots[chord]);
-    for (int e = 0; e < 8; ++e) song.Note(I::Bass, bar * 16 + e * 2, 2, root + kBassSteps[static_cast<std::size_t>(e)], 0.3f);
+    for (int e = 0; e < 8; ++e)
+      song.Note(I::Bass, bar * 16 + e * 2, 2, root + kBassSteps[static_cast<std::size_t>(e)], 0.3f);
     for (int s = 0; s < 16; ++s)
-      song.Note(I::Arp, bar * 16 + s, 1, Sequencer::ParseNote(kChords[chord][static_cast<std::size_t>(s % 3)]) + 12, 0.06f);
+      song.Note(I::Arp, bar * 16 + s, 1, Sequencer::ParseNote(kChords[chord][static_cast<std::size_t>(s % 3)]) + 12,
+                0.06f);
   }
   song.Drums(I::Kick, "x...x...", 0.5f);
   song.Drums(I::Snare, "..x...x.", 0.3f);

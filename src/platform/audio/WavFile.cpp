@@ -95,7 +95,8 @@ std::shared_ptr<const AudioClip> WavFile::Read(const std::string& path, std::str
       for (std::size_t i = 0; i < samples.size(); ++i) {
         int sum = 0;
         for (int c = 0; c < channels; ++c)
-          sum += static_cast<std::int16_t>(Get(in, body + (i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)) * 2, 2));
+          sum += static_cast<std::int16_t>(
+              Get(in, body + (i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)) * 2, 2));
         samples[i] = static_cast<std::int16_t>(sum / channels);
       }
       return std::make_shared<const AudioClip>(std::filesystem::path(path).stem().string(), std::move(samples), rate);

@@ -76,12 +76,14 @@ class Component : public Object {
   // Calls method on this component after `seconds` of game time.
   template <class T>
   void Invoke(void (T::*method)(), float seconds) {
-    ScheduleCall(MethodKey::Of(method), [self = static_cast<T*>(this), method] { (self->*method)(); }, seconds, -1.0f);
+    ScheduleCall(
+        MethodKey::Of(method), [self = static_cast<T*>(this), method] { (self->*method)(); }, seconds, -1.0f);
   }
   // Calls method after `delay`, then every `rate` seconds of game time.
   template <class T>
   void InvokeRepeating(void (T::*method)(), float delay, float rate) {
-    ScheduleCall(MethodKey::Of(method), [self = static_cast<T*>(this), method] { (self->*method)(); }, delay, rate);
+    ScheduleCall(
+        MethodKey::Of(method), [self = static_cast<T*>(this), method] { (self->*method)(); }, delay, rate);
   }
   template <class T>
   void CancelInvoke(void (T::*method)()) {

@@ -45,7 +45,9 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtim
   return Begin(RealTimeWait{Time::unscaledTimeAsDouble() + w.seconds});
 }
 std::suspend_always Routine::promise_type::await_transform(NextFrame) { return Begin(FrameWait{}); }
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) { return Begin(ConditionWait{std::move(w.condition)}); }
+std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
+  return Begin(ConditionWait{std::move(w.condition)});
+}
 std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
   return Begin(ConditionWait{[c = std::move(w.condition)] { return !c(); }});
 }

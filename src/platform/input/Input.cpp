@@ -66,18 +66,40 @@ size_t Index(E e) {
 }
 
 constexpr std::array<std::pair<std::string_view, Key>, 33> kNamedKeys{{
-    {"left", Key::Left},       {"right", Key::Right},     {"up", Key::Up},
-    {"down", Key::Down},       {"space", Key::Space},     {"shift", Key::LeftShift},
-    {"rshift", Key::RightShift}, {"ctrl", Key::LeftCtrl}, {"rctrl", Key::RightCtrl},
-    {"alt", Key::LeftAlt},     {"ralt", Key::RightAlt},   {"escape", Key::Escape},
-    {"return", Key::Return},   {"backspace", Key::Backspace}, {"tab", Key::Tab},
-    {"delete", Key::Delete},   {"home", Key::Home},       {"end", Key::End},
-    {"f1", Key::F1},           {"f2", Key::F2},           {"f3", Key::F3},
-    {"f4", Key::F4},           {"f5", Key::F5},           {"f6", Key::F6},
-    {"f7", Key::F7},           {"f8", Key::F8},           {"f9", Key::F9},
-    {"f10", Key::F10},         {"f11", Key::F11},         {"f12", Key::F12},
+    {"left", Key::Left},
+    {"right", Key::Right},
+    {"up", Key::Up},
+    {"down", Key::Down},
+    {"space", Key::Space},
+    {"shift", Key::LeftShift},
+    {"rshift", Key::RightShift},
+    {"ctrl", Key::LeftCtrl},
+    {"rctrl", Key::RightCtrl},
+    {"alt", Key::LeftAlt},
+    {"ralt", Key::RightAlt},
+    {"escape", Key::Escape},
+    {"return", Key::Return},
+    {"backspace", Key::Backspace},
+    {"tab", Key::Tab},
+    {"delete", Key::Delete},
+    {"home", Key::Home},
+    {"end", Key::End},
+    {"f1", Key::F1},
+    {"f2", Key::F2},
+    {"f3", Key::F3},
+    {"f4", Key::F4},
+    {"f5", Key::F5},
+    {"f6", Key::F6},
+    {"f7", Key::F7},
+    {"f8", Key::F8},
+    {"f9", Key::F9},
+    {"f10", Key::F10},
+    {"f11", Key::F11},
+    {"f12", Key::F12},
     // Aliases come after the canonical names so KeyName finds those first.
-    {"esc", Key::Escape},      {"enter", Key::Return},    {"lshift", Key::LeftShift},
+    {"esc", Key::Escape},
+    {"enter", Key::Return},
+    {"lshift", Key::LeftShift},
 }};
 
 // Applies one event; false when it must wait for the next frame.
@@ -95,25 +117,15 @@ bool Apply(State& s, const Event& e) {
       p.position = glm::vec2(e.value);
       return true;
     }
-    case EventKind::Key:
-      return s.keys[static_cast<size_t>(e.index)].Apply(e.down);
-    case EventKind::Button:
-      return s.buttons[static_cast<size_t>(e.index)].Apply(e.down);
-    case EventKind::Axis:
-      s.axes[static_cast<size_t>(e.index)] = std::clamp(e.value.x, -1.0f, 1.0f);
-      return true;
-    case EventKind::Tilt:
-      s.tilt = e.value;
-      return true;
+    case EventKind::Key: return s.keys[static_cast<size_t>(e.index)].Apply(e.down);
+    case EventKind::Button: return s.buttons[static_cast<size_t>(e.index)].Apply(e.down);
+    case EventKind::Axis: s.axes[static_cast<size_t>(e.index)] = std::clamp(e.value.x, -1.0f, 1.0f); return true;
+    case EventKind::Tilt: s.tilt = e.value; return true;
     case EventKind::Text:
       if (s.textInput) s.typed += e.text;
       return true;
-    case EventKind::Quit:
-      s.quit = true;
-      return true;
-    case EventKind::Focus:
-      (e.down ? s.focusGained : s.focusLost) = true;
-      return true;
+    case EventKind::Quit: s.quit = true; return true;
+    case EventKind::Focus: (e.down ? s.focusGained : s.focusLost) = true; return true;
   }
   return true;
 }

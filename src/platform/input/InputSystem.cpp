@@ -53,13 +53,20 @@ Key KeyFromScancode(SDL_Scancode code) {
 }
 
 constexpr std::array<SDL_GameControllerAxis, kAxes> kSdlAxes{
-    SDL_CONTROLLER_AXIS_LEFTX,       SDL_CONTROLLER_AXIS_LEFTY,        SDL_CONTROLLER_AXIS_RIGHTX,
-    SDL_CONTROLLER_AXIS_RIGHTY,      SDL_CONTROLLER_AXIS_TRIGGERLEFT,  SDL_CONTROLLER_AXIS_TRIGGERRIGHT};
-constexpr std::array<SDL_GameControllerButton, kButtons> kSdlButtons{
-    SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_X,
-    SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_BACK,
-    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_DPAD_UP,
-    SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,  SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+    SDL_CONTROLLER_AXIS_LEFTX,  SDL_CONTROLLER_AXIS_LEFTY,       SDL_CONTROLLER_AXIS_RIGHTX,
+    SDL_CONTROLLER_AXIS_RIGHTY, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT};
+constexpr std::array<SDL_GameControllerButton, kButtons> kSdlButtons{SDL_CONTROLLER_BUTTON_A,
+                                                                     SDL_CONTROLLER_BUTTON_B,
+                                                                     SDL_CONTROLLER_BUTTON_X,
+                                                                     SDL_CONTROLLER_BUTTON_Y,
+                                                                     SDL_CONTROLLER_BUTTON_START,
+                                                                     SDL_CONTROLLER_BUTTON_BACK,
+                                                                     SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                                                                     SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                                                                     SDL_CONTROLLER_BUTTON_DPAD_UP,
+                                                                     SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                                                     SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                                                                     SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
 
 ScriptCommand KeyCommand() {
   ScriptCommand c;
@@ -212,7 +219,8 @@ struct InputSystem::Devices {
         float v = std::clamp(static_cast<float>(SDL_GameControllerGetAxis(pad, kSdlAxes[a])) / 32767.0f, -1.0f, 1.0f);
         if (std::abs(v) > std::abs(nowAxes[a])) nowAxes[a] = v;
       }
-      for (size_t b = 0; b < kButtons; ++b) nowButtons[b] = nowButtons[b] || SDL_GameControllerGetButton(pad, kSdlButtons[b]);
+      for (size_t b = 0; b < kButtons; ++b)
+        nowButtons[b] = nowButtons[b] || SDL_GameControllerGetButton(pad, kSdlButtons[b]);
     }
     for (size_t a = 0; a < kAxes; ++a)
       if (nowAxes[a] != axes[a]) Input::InjectAxis(static_cast<GamepadAxis>(a), axes[a] = nowAxes[a]);

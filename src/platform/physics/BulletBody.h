@@ -47,9 +47,7 @@ struct BulletBody {
   }
   // The transform the body follows.
   Transform& transform() const;
-  static BulletBody* Of(const btCollisionObject* object) {
-    return static_cast<BulletBody*>(object->getUserPointer());
-  }
+  static BulletBody* Of(const btCollisionObject* object) { return static_cast<BulletBody*>(object->getUserPointer()); }
 };
 
 }  // namespace tf

@@ -23,7 +23,8 @@ const std::shared_ptr<PhysicsMaterial>& DefaultMaterial() {
 Collider::Collider() : material_(DefaultMaterial()) {}
 
 Collider::~Collider() {
-  if (PhysicsWorld* world = PhysicsWorld::Current(); world && (standalone_ || compoundOwner_)) world->RemoveCollider(*this);
+  if (PhysicsWorld* world = PhysicsWorld::Current(); world && (standalone_ || compoundOwner_))
+    world->RemoveCollider(*this);
 }
 
 void Collider::OnEnable() {

@@ -10,8 +10,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Component.h"
 #include "platform/core/Bounds.h"
+#include "platform/core/Component.h"
 #include "platform/physics/PhysicsMaterial.h"
 
 namespace tf {

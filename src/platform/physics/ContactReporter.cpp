@@ -21,7 +21,8 @@ constexpr float kTouchDistance = 0.01f;
 glm::vec3 VelocityAt(const BulletBody& body, const glm::vec3& p) {
   const btRigidBody* rigid = body.rigid();
   if (!rigid) return glm::vec3(0.0f);
-  if (rigid->isKinematicObject()) return ToGlm(rigid->getVelocityInLocalPoint(btVector3(p.x, p.y, p.z) - rigid->getCenterOfMassPosition()));
+  if (rigid->isKinematicObject())
+    return ToGlm(rigid->getVelocityInLocalPoint(btVector3(p.x, p.y, p.z) - rigid->getCenterOfMassPosition()));
   glm::vec3 r = p - ToGlm(rigid->getCenterOfMassPosition());
   return body.preStepVelocity + glm::cross(body.preStepAngularVelocity, r);
 }

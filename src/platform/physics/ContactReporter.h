@@ -68,8 +68,8 @@ class ContactReporter {
   static void Send(Phase phase, Collider& receiver, Collider& other);
   static void Send(Collider& receiver, const Collision& collision);
 
-  PairList triggers_, collisions_;         // after the last step
-  PairList nowTriggers_, nowCollisions_;   // being gathered
+  PairList triggers_, collisions_;        // after the last step
+  PairList nowTriggers_, nowCollisions_;  // being gathered
   std::unordered_map<Key, std::size_t, KeyHash> newCollisionIndex_;
   std::vector<TriggerEvent> triggerEvents_;
   std::vector<CollisionEvent> collisionEvents_;

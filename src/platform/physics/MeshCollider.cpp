@@ -30,9 +30,9 @@ std::unique_ptr<BulletShape> MeshCollider::CreateShape(const glm::vec3& scale) c
   out->vertices.reserve(vertices_.size());
   for (const glm::vec3& v : vertices_) out->vertices.push_back(v * scale);
   out->indices.assign(indices_.begin(), indices_.end());
-  out->meshArrays = std::make_unique<btTriangleIndexVertexArray>(
-      int(out->indices.size() / 3), out->indices.data(), int(3 * sizeof(int)), int(out->vertices.size()),
-      &out->vertices[0].x, int(sizeof(glm::vec3)));
+  out->meshArrays = std::make_unique<btTriangleIndexVertexArray>(int(out->indices.size() / 3), out->indices.data(),
+                                                                 int(3 * sizeof(int)), int(out->vertices.size()),
+                                                                 &out->vertices[0].x, int(sizeof(glm::vec3)));
   out->shape = std::make_unique<btBvhTriangleMeshShape>(out->meshArrays.get(), true);
   return out;
 }

@@ -36,8 +36,8 @@ class Physics {
   // terrain are hit from either side. `ignore` skips one body (a vehicle's
   // own chassis under its wheels).
   static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
-                      float maxDistance = Infinity, std::uint32_t layerMask = AllLayers,
-                      bool hitTriggers = false, const Rigidbody* ignore = nullptr);
+                      float maxDistance = Infinity, std::uint32_t layerMask = AllLayers, bool hitTriggers = false,
+                      const Rigidbody* ignore = nullptr);
   // Nearest hit of a sphere swept from origin; hit.distance is how far the
   // centre travelled. Triggers, and colliders the sphere overlaps at its
   // origin, are not hit. Keep maxDistance short: the cost

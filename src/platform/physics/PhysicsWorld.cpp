@@ -137,7 +137,8 @@ class PhysicsWorld::LayerFilter : public btOverlapFilterCallback {
  public:
   explicit LayerFilter(const PhysicsWorld& world) : world_(world) {}
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
       return false;
     const BulletBody* a = BulletBody::Of(static_cast<btCollisionObject*>(p0->m_clientObject));
     const BulletBody* b = BulletBody::Of(static_cast<btCollisionObject*>(p1->m_clientObject));
@@ -469,7 +470,8 @@ void PhysicsWorld::BuildCompound(Rigidbody& rb, const Collider* leaving) {
     rigid.setMassProps(0.0f, btVector3(0, 0, 0));
   else
     rigid.setMassProps(rb.mass(), inertia);
-  int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  int flags = rigid.getCollisionFlags() &
+              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
   if (rb.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   rigid.setCollisionFlags(flags);
@@ -477,9 +479,11 @@ void PhysicsWorld::BuildCompound(Rigidbody& rb, const Collider* leaving) {
   rigid.setFlags(rb.useGravity() ? bodyFlags & ~BT_DISABLE_WORLD_GRAVITY : bodyFlags | BT_DISABLE_WORLD_GRAVITY);
   rigid.setGravity(rb.useGravity() ? world_->getGravity() : btVector3(0, 0, 0));
   auto frozen = [&](RigidbodyConstraints f) { return HasAny(rb.constraints(), f) ? 0.0f : 1.0f; };
-  rigid.setLinearFactor(btVector3(frozen(RigidbodyConstraints::FreezePositionX), frozen(RigidbodyConstraints::FreezePositionY),
+  rigid.setLinearFactor(btVector3(frozen(RigidbodyConstraints::FreezePositionX),
+                                  frozen(RigidbodyConstraints::FreezePositionY),
                                   frozen(RigidbodyConstraints::FreezePositionZ)));
-  rigid.setAngularFactor(btVector3(frozen(RigidbodyConstraints::FreezeRotationX), frozen(RigidbodyConstraints::FreezeRotationY),
+  rigid.setAngularFactor(btVector3(frozen(RigidbodyConstraints::FreezeRotationX),
+                                   frozen(RigidbodyConstraints::FreezeRotationY),
                                    frozen(RigidbodyConstraints::FreezeRotationZ)));
   rigid.setDamping(0.0f, 0.0f);
   rigid.updateInertiaTensor();

@@ -45,8 +45,8 @@ class PhysicsWorld {
 
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                std::uint32_t layerMask, bool hitTriggers, const Rigidbody* ignore);
-  bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit& hit,
-                  float maxDistance, std::uint32_t layerMask, const Rigidbody* ignore);
+  bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                  std::uint32_t layerMask, const Rigidbody* ignore);
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask);
 
   // World box of a collider's shape at its transform's pose.

@@ -22,9 +22,7 @@ Camera* Camera::main() {
 
 const std::vector<Camera*>& Camera::all() { return LiveList<Camera>::items(); }
 
-float Camera::aspect() const {
-  return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
-}
+float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 
 glm::mat4 Camera::viewMatrix() const {
   // Rigid pose only: scale on a camera object must not skew the view.

@@ -10,9 +10,7 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   subMeshes_.back().indexCount += 3;
 }
 
-void Mesh::BeginSubMesh() {
-  subMeshes_.push_back(SubMesh{static_cast<std::uint32_t>(indices_.size()), 0});
-}
+void Mesh::BeginSubMesh() { subMeshes_.push_back(SubMesh{static_cast<std::uint32_t>(indices_.size()), 0}); }
 
 void Mesh::Append(const Mesh& other, const glm::mat4& transform, int subMesh) {
   // Appending into an earlier sub-mesh would interleave ranges.

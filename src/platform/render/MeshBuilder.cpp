@@ -119,7 +119,8 @@ std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings)
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Plane(const glm::vec2& size, int cellsX, int cellsZ) {
-  auto mesh = Heightfield(size, cellsX, cellsZ, [](float, float) { return 0.0f; }, 1.0f);
+  auto mesh = Heightfield(
+      size, cellsX, cellsZ, [](float, float) { return 0.0f; }, 1.0f);
   for (auto& v : mesh->vertices()) v.uv = glm::vec2(v.position.x, v.position.z) / size + 0.5f;
   mesh->MarkChanged();
   return mesh;

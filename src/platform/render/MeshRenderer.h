@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/core/Bounds.h"
+#include "platform/core/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
@@ -26,9 +26,9 @@ class MeshRenderer final : public Component {
   void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
   // A cheaper mesh drawn beyond `distance` metres (same sub-mesh layout); null: none.
   void SetLod(std::shared_ptr<Mesh> farMesh, float distance);
-  // The mesh to draw from `viewDistance` metres away.
-  const std::shared_ptr<Mesh>& meshAt(float viewDistance) const {
-    return lodMesh_ && viewDistance > lodDistance_ ? lodMesh_ : mesh_;
+  // The mesh to draw from `viewDistance` metres away; `lodScale` moves the switch nearer or further.
+  const std::shared_ptr<Mesh>& meshAt(float viewDistance, float lodScale = 1.0f) const {
+    return lodMesh_ && viewDistance > lodDistance_ * lodScale ? lodMesh_ : mesh_;
   }
 
   // The first material as assigned; null when none.

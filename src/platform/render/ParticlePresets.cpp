@@ -49,7 +49,8 @@ ParticleSettings ParticlePresets::Smoke() {
   s.radius = 0.3f;
   s.gravity = -0.04f;
   s.drag = 0.3f;
-  s.colorOverLife = {{0.0f, {0.25f, 0.24f, 0.23f, 0.0f}}, {0.15f, {0.28f, 0.27f, 0.26f, 0.7f}},
+  s.colorOverLife = {{0.0f, {0.25f, 0.24f, 0.23f, 0.0f}},
+                     {0.15f, {0.28f, 0.27f, 0.26f, 0.7f}},
                      {1.0f, {0.5f, 0.5f, 0.5f, 0.0f}}};
   return s;
 }
@@ -65,7 +66,8 @@ ParticleSettings ParticlePresets::Dust() {
   s.radius = 0.3f;
   s.gravity = 0.05f;
   s.drag = 1.5f;
-  s.colorOverLife = {{0.0f, {0.62f, 0.52f, 0.38f, 0.0f}}, {0.2f, {0.62f, 0.52f, 0.38f, 0.55f}},
+  s.colorOverLife = {{0.0f, {0.62f, 0.52f, 0.38f, 0.0f}},
+                     {0.2f, {0.62f, 0.52f, 0.38f, 0.55f}},
                      {1.0f, {0.7f, 0.62f, 0.5f, 0.0f}}};
   return s;
 }
@@ -111,7 +113,8 @@ ParticleSettings ParticlePresets::Rain() {
   s.size = {0.02f, 0.03f};
   s.stretch = 0.05f;
   s.maxParticles = 2000;
-  s.colorOverLife = {{0.0f, {0.75f, 0.8f, 0.88f, 0.0f}}, {0.1f, {0.75f, 0.8f, 0.88f, 0.5f}},
+  s.colorOverLife = {{0.0f, {0.75f, 0.8f, 0.88f, 0.0f}},
+                     {0.1f, {0.75f, 0.8f, 0.88f, 0.5f}},
                      {1.0f, {0.75f, 0.8f, 0.88f, 0.5f}}};
   return s;
 }

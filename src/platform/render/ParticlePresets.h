@@ -8,13 +8,13 @@ namespace tf {
 
 class ParticlePresets {
  public:
-  static ParticleSettings Sparks();      // hits and scrapes: a short glowing burst
-  static ParticleSettings Explosion();   // fireball burst, not looping
-  static ParticleSettings Smoke();       // slow dark column (wrecks, exhausts)
-  static ParticleSettings Dust();        // wheel dust: low brown puffs
-  static ParticleSettings NitroFlame();  // exhaust flame: fast, short, glowing
-  static ParticleSettings WaterSplash(); // spray thrown up and falling back
-  static ParticleSettings Rain();        // streaks falling in a box around the object
+  static ParticleSettings Sparks();       // hits and scrapes: a short glowing burst
+  static ParticleSettings Explosion();    // fireball burst, not looping
+  static ParticleSettings Smoke();        // slow dark column (wrecks, exhausts)
+  static ParticleSettings Dust();         // wheel dust: low brown puffs
+  static ParticleSettings NitroFlame();   // exhaust flame: fast, short, glowing
+  static ParticleSettings WaterSplash();  // spray thrown up and falling back
+  static ParticleSettings Rain();         // streaks falling in a box around the object
 };
 
 }  // namespace tf

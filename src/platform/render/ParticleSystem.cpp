@@ -48,8 +48,7 @@ void ParticleSystem::EmitOne() {
   glm::vec3 local{0.0f}, dir{0, 0, 1};
   auto unit = [&] { return RandomRange({-1.0f, 1.0f}); };
   switch (settings_.shape) {
-    case ParticleShape::Point:
-      break;
+    case ParticleShape::Point: break;
     case ParticleShape::Sphere: {
       glm::vec3 v;
       do v = {unit(), unit(), unit()};
@@ -66,9 +65,7 @@ void ParticleSystem::EmitOne() {
       local = glm::vec3(disc * settings_.radius, 0.0f);
       break;
     }
-    case ParticleShape::Box:
-      local = glm::vec3(unit(), unit(), unit()) * settings_.boxSize * 0.5f;
-      break;
+    case ParticleShape::Box: local = glm::vec3(unit(), unit(), unit()) * settings_.boxSize * 0.5f; break;
   }
   Particle p;
   p.position = t.TransformPoint(local);
@@ -119,8 +116,10 @@ glm::vec4 ParticleSystem::ColorAt(const Particle& p) const {
   float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
   const auto& keys = settings_.colorOverLife;
   glm::vec4 c(1.0f);
-  if (keys.size() == 1 || (!keys.empty() && t <= keys.front().time)) c = keys.front().color;
-  else if (!keys.empty() && t >= keys.back().time) c = keys.back().color;
+  if (keys.size() == 1 || (!keys.empty() && t <= keys.front().time))
+    c = keys.front().color;
+  else if (!keys.empty() && t >= keys.back().time)
+    c = keys.back().color;
   else
     for (std::size_t i = 0; i + 1 < keys.size(); ++i)
       if (t <= keys[i + 1].time) {

@@ -43,12 +43,12 @@ struct ParticleSettings {
   float rate = 10.0f;    // particles per second while playing
   std::vector<ParticleBurst> bursts;
   ParticleShape shape = ParticleShape::Cone;
-  float angle = 25.0f;   // cone half-angle, degrees, around the object's +Z
-  float radius = 0.1f;   // sphere and cone base radius
+  float angle = 25.0f;  // cone half-angle, degrees, around the object's +Z
+  float radius = 0.1f;  // sphere and cone base radius
   glm::vec3 boxSize{1.0f};
   int maxParticles = 500;
-  bool additive = false;  // glowing (fire, sparks) instead of alpha-blended
-  float stretch = 0.0f;   // billboard length per metre per second of speed (sparks, rain)
+  bool additive = false;             // glowing (fire, sparks) instead of alpha-blended
+  float stretch = 0.0f;              // billboard length per metre per second of speed (sparks, rain)
   std::shared_ptr<Texture> texture;  // null: a soft round spot
 };
 

@@ -1,6 +1,8 @@
 // The graphics quality level the game picks from the device (0 lowest).
-// Each level fixes shadow map size and reach, the draw distance for props
-// the particle budget and the render scale; the renderer reads them every frame.
+// Each level fixes shadow map size and reach, the draw distance for props,
+// the particle budget, the render scale, how many plants a level grows and
+// how near their cheap far models take over; the renderer reads them every
+// frame, the level builder when it plants.
 #pragma once
 
 #include <string>
@@ -25,6 +27,10 @@ class QualitySettings {
   // low as minRenderScale() while frames run over budget.
   static float renderScale();
   static float minRenderScale();
+  // Share of the plants a location's density asks for (read when a level is built).
+  static float vegetationDensity();
+  // Multiplies the distance where a renderer's far model takes over.
+  static float lodDistanceScale();
 };
 
 }  // namespace tf

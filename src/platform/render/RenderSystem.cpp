@@ -89,6 +89,24 @@ void RenderSystem::RegisterScriptCommands() {
     return ScriptStatus::Done;
   };
   ScriptRegistry::Register("screenshot", std::move(screenshot));
+
+  // Before a level is built it also sets how many plants it grows.
+  ScriptCommand quality;
+  quality.usage = "quality LEVEL";
+  quality.minArgs = 1;
+  quality.maxArgs = 1;
+  quality.validate = [](const std::vector<std::string>& args) -> std::string {
+    const std::string& level = args[0];
+    const bool digits = !level.empty() && level.size() < 3 && std::all_of(level.begin(), level.end(), ::isdigit);
+    if (!digits || std::stoi(level) >= QualitySettings::levelCount())
+      return "quality: " + level + " is not a level from 0 to " + std::to_string(QualitySettings::levelCount() - 1);
+    return "";
+  };
+  quality.run = [](ScriptCall& call) {
+    QualitySettings::SetQualityLevel(std::stoi(call.args[0]));
+    return ScriptStatus::Done;
+  };
+  ScriptRegistry::Register("quality", std::move(quality));
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
@@ -204,8 +222,7 @@ void RenderSystem::WriteScreenshot() {
   // GL rows run bottom to top; PNG rows top to bottom. The picture is opaque.
   std::vector<std::uint8_t> flipped(pixels.size());
   const std::size_t row = static_cast<std::size_t>(size.x) * 4;
-  for (int y = 0; y < size.y; ++y)
-    std::copy_n(pixels.data() + (size.y - 1 - y) * row, row, flipped.data() + y * row);
+  for (int y = 0; y < size.y; ++y) std::copy_n(pixels.data() + (size.y - 1 - y) * row, row, flipped.data() + y * row);
   for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
   screenshotError_.clear();
   if (ImageFile::WritePng(screenshotPath_, size.x, size.y, flipped, screenshotError_))

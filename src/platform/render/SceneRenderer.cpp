@@ -41,8 +41,8 @@ namespace {
 enum Feature : unsigned { kLit = 1, kShadows = 2, kSoft = 4, kDecal = 8, kGloss = 16, kFog = 32, kFogExp = 64 };
 
 std::string Defines(unsigned features) {
-  static const std::pair<unsigned, const char*> names[] = {{kLit, "LIT"},     {kShadows, "SHADOWS"}, {kSoft, "SOFT"},
-                                                           {kDecal, "DECAL"}, {kGloss, "GLOSS"},     {kFog, "FOG"},
+  static const std::pair<unsigned, const char*> names[] = {{kLit, "LIT"},       {kShadows, "SHADOWS"}, {kSoft, "SOFT"},
+                                                           {kDecal, "DECAL"},   {kGloss, "GLOSS"},     {kFog, "FOG"},
                                                            {kFogExp, "FOG_EXP"}};
   std::string out;
   for (const auto& [bit, name] : names)
@@ -74,8 +74,10 @@ ShaderProgram* SceneRenderer::ProgramFor(const Material& m, const FrameView& vie
     if (m.GetFloat("_Glossiness") > 0) f |= kGloss;
   }
   if (m.GetTexture("_DecalTex")) f |= kDecal;
-  if (view.fog.w > 1.5f) f |= kFogExp;
-  else if (view.fog.w > 0.5f) f |= kFog;
+  if (view.fog.w > 1.5f)
+    f |= kFogExp;
+  else if (view.fog.w > 0.5f)
+    f |= kFog;
   Variant& v = variants_[f];
   if (!v.program && v.frame == -1) {
     v.program = std::make_unique<ShaderProgram>();
@@ -102,39 +104,34 @@ ShaderProgram* SceneRenderer::ProgramFor(const Material& m, const FrameView& vie
 
 void SceneRenderer::EnsureShadowMap(int size) {
   if (shadowSize_ == size) return;
-  if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
-  if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  ShadowCache::AllocateDepthMap(shadowTexture_, shadowFbo_, size);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-  GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   shadowSize_ = size;
 }
 
 void SceneRenderer::Collect(const Frustum& frustum, const FrameView& view, Pass pass) {
   items_.clear();
+  const float lodScale = QualitySettings::lodDistanceScale();
   for (MeshRenderer* r : MeshRenderer::all()) {
     if (!r->mesh() || r->mesh()->indices().empty()) continue;
-    if (pass == Pass::Shadow && !r->castShadows) continue;
+    bool casters = pass == Pass::Bake || pass == Pass::Shadow;
+    if (casters && !r->castShadows) continue;
+    // Every caster is asked, in view or not, so the cache sees one that went away.
+    if (pass == Pass::Shadow && shadowCache_.IsBaked(*r)) continue;
     const Bounds& box = r->bounds();
     float away = box.Distance(view.cameraPosition);
     if (away > view.drawDistance || !frustum.Intersects(box)) continue;
+    if (pass == Pass::Bake && !shadowCache_.Bake(*r)) continue;
     // Level of detail by the distance from the eye, in the shadow pass too, so both agree.
-    const auto& mesh = r->meshAt(away);
+    const auto& mesh = r->meshAt(away, lodScale);
     const glm::mat4& model = r->transform().localToWorldMatrix();
     // Beyond the shadow's reach a cheaper variant skips the shadow map.
     bool shadowed = away < QualitySettings::shadowDistance();
-      // Transparent: centre distance, for back-to-front order. Opaque: distance
+    // Transparent: centre distance, for back-to-front order. Opaque: distance
     // to the box plus a share of its size, so big meshes sort behind props.
     float distance = pass == Pass::Transparent ? glm::length(box.center() - view.cameraPosition)
                                                : away + glm::length(box.size()) * 0.25f;
@@ -241,9 +238,7 @@ void SceneRenderer::BindMaterial(const Material& m, ShaderProgram& program, GpuC
   program.Set("uGloss", m.GetFloat("_Glossiness"));
   program.Set("uEmission", m.GetFloat("_Emission"));
   switch (m.blend()) {
-    case BlendMode::Opaque:
-      glDisable(GL_BLEND);
-      break;
+    case BlendMode::Opaque: glDisable(GL_BLEND); break;
     case BlendMode::Transparent:
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -271,10 +266,53 @@ void SceneRenderer::SetFrameUniforms(ShaderProgram& program, const FrameView& vi
   float texel = 1.0f / static_cast<float>(shadowSize_);
   program.Set("uShadow", glm::vec4(view.light->shadowStrength, texel, 0.0f, QualitySettings::shadowDistance()));
   // About one and a half shadow texels in world units.
-  float worldTexel = QualitySettings::shadowDistance() * 1.2f * texel;
-  program.Set("uShadowNormalOffset", worldTexel * 1.5f);
+  program.Set("uShadowNormalOffset", shadowWorldTexel_ * 1.5f);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+}
+
+glm::mat4 SceneRenderer::LightViewProjection(const FrameView& view, int size) {
+  float range = QualitySettings::shadowDistance();
+  glm::vec3 dir = view.light->direction();
+  glm::vec3 flat(view.cameraForward.x, 0.0f, view.cameraForward.z);
+  flat = glm::length(flat) > 1e-3f ? glm::normalize(flat) : glm::vec3(0, 0, 1);
+  glm::vec3 center = view.cameraPosition + flat * range * 0.4f;
+  glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  glm::mat4 lightRotation = glm::lookAtLH(glm::vec3(0.0f), dir, up);
+  // The volume moves in steps of an eighth of its reach (whole texels, so
+  // shadow edges do not crawl) and is that much wider to cover the view between steps.
+  float step = range * 0.6f / 8.0f;
+  float radius = range * 0.6f + step;
+  float texel = 2.0f * radius / static_cast<float>(size);
+  step = std::max(texel, std::floor(step / texel) * texel);
+  glm::vec3 c = glm::floor(glm::vec3(lightRotation * glm::vec4(center, 1.0f)) / step) * step;
+  shadowWorldTexel_ = texel;
+  glm::mat4 projection = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
+                                         c.z - radius - kShadowCasterReach, c.z + radius + step);
+  return projection * lightRotation;
+}
+
+void SceneRenderer::BeginDepthPass(const glm::mat4& lightViewProjection, int size) {
+  glViewport(0, 0, size, size);
+  // Front faces only: half the rasterising of drawing both.
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  depth_.Use();
+  depth_.Set("uViewProj", lightViewProjection);
+}
+
+void SceneRenderer::BakeStillCasters(const Frustum& frustum, const FrameView& casterView,
+                                     const glm::mat4& lightViewProjection, int size, GpuCache& gpu) {
+  shadowCache_.BeginBake(lightViewProjection, size);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  BeginDepthPass(lightViewProjection, size);
+  Collect(frustum, casterView, Pass::Bake);
+  Draw(gpu, nullptr);
+  // Casters the bake took in are no longer drawn every frame.
+  shadowCache_.BeginFrame();
+  Collect(frustum, casterView, Pass::Shadow);
 }
 
 void SceneRenderer::RenderShadows(FrameView& view, GpuCache& gpu) {
@@ -284,41 +322,21 @@ void SceneRenderer::RenderShadows(FrameView& view, GpuCache& gpu) {
   if (!light || light->shadows == LightShadows::None || light->shadowStrength <= 0 || range <= 0) return;
   int size = QualitySettings::shadowResolution();
   EnsureShadowMap(size);
-
-  glm::vec3 dir = light->direction();
-  glm::vec3 flat(view.cameraForward.x, 0.0f, view.cameraForward.z);
-  flat = glm::length(flat) > 1e-3f ? glm::normalize(flat) : glm::vec3(0, 0, 1);
-  glm::vec3 center = view.cameraPosition + flat * range * 0.4f;
-  float radius = range * 0.6f;
-  glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  glm::mat4 lightRotation = glm::lookAtLH(glm::vec3(0.0f), dir, up);
-  glm::vec3 c = glm::vec3(lightRotation * glm::vec4(center, 1.0f));
-  // Whole texels only, so shadow edges do not crawl as the camera moves.
-  float texel = 2.0f * radius / static_cast<float>(size);
-  c.x = std::floor(c.x / texel) * texel;
-  c.y = std::floor(c.y / texel) * texel;
-  glm::mat4 projection =
-      glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - radius - kShadowCasterReach,
-                      c.z + radius);
-  glm::mat4 lightViewProjection = projection * lightRotation;
-
+  glm::mat4 lightViewProjection = LightViewProjection(view, size);
+  Frustum frustum(lightViewProjection);
   FrameView casterView = view;
-  casterView.drawDistance = std::min(view.drawDistance, range + kShadowCasterReach);
-  Collect(Frustum(lightViewProjection), casterView, Pass::Shadow);
+  // The reach of the volume's far corner from any camera spot of one grid cell.
+  casterView.drawDistance = std::min(view.drawDistance, range * 1.25f + kShadowCasterReach);
 
   GLint viewport[4], target = 0;
   glGetIntegerv(GL_VIEWPORT, viewport);
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, size, size);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  // Front faces only: half the rasterising of drawing both.
-  glEnable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
-  depth_.Use();
-  depth_.Set("uViewProj", lightViewProjection);
+  shadowCache_.BeginFrame();
+  Collect(frustum, casterView, Pass::Shadow);
+  if (shadowCache_.stale() || !shadowCache_.Covers(lightViewProjection, size))
+    BakeStillCasters(frustum, casterView, lightViewProjection, size, gpu);
+  shadowCache_.CopyInto(shadowFbo_);
+  BeginDepthPass(lightViewProjection, size);
   Draw(gpu, nullptr);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));

@@ -15,6 +15,7 @@
 #include "platform/render/Frustum.h"
 #include "platform/render/GpuCache.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/ShadowCache.h"
 
 namespace tf {
 
@@ -51,7 +52,8 @@ class SceneRenderer {
     float distance;
     bool shadowed;  // within the shadow distance: samples the shadow map
   };
-  enum class Pass { Shadow, Opaque, Transparent };
+  // Bake: the casters that stand still, into the shadow cache. Shadow: the others.
+  enum class Pass { Bake, Shadow, Opaque, Transparent };
 
   void Collect(const Frustum& frustum, const FrameView& view, Pass pass);
   void SortBatchesNearFirst();
@@ -63,6 +65,12 @@ class SceneRenderer {
   void BindMaterial(const Material& material, ShaderProgram& program, GpuCache& gpu);
   void SetFrameUniforms(ShaderProgram& program, const FrameView& view);
   void EnsureShadowMap(int size);
+  // The sun's view of the shadow volume ahead of the camera, on a grid coarse
+  // enough that the baked casters stay valid for several frames.
+  glm::mat4 LightViewProjection(const FrameView& view, int size);
+  void BeginDepthPass(const glm::mat4& lightViewProjection, int size);
+  void BakeStillCasters(const Frustum& frustum, const FrameView& casterView, const glm::mat4& lightViewProjection,
+                        int size, GpuCache& gpu);
 
   struct Variant {
     std::unique_ptr<ShaderProgram> program;  // null: failed to build
@@ -77,6 +85,8 @@ class SceneRenderer {
   unsigned shadowFbo_ = 0;
   unsigned shadowTexture_ = 0;
   int shadowSize_ = 0;
+  float shadowWorldTexel_ = 0.0f;  // metres
+  ShadowCache shadowCache_;
   std::vector<Item> items_;
   std::vector<Item> sorted_;
   std::vector<glm::mat4> instances_;

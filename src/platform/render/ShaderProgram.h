@@ -21,8 +21,8 @@ class ShaderProgram {
   static std::string WithPrefix(const char* body, bool gles, const std::string& defines = "");
   // Compiles and links; on failure `error` names the program and quotes the driver's log.
   // `defines` ("#define X\n" lines) pick a variant of the same sources.
-  bool Build(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,
-             std::string& error, const std::string& defines = "");
+  bool Build(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles, std::string& error,
+             const std::string& defines = "");
   void Use() const;
   int Location(const char* uniform);
   void Set(const char* uniform, int value);

@@ -38,7 +38,8 @@ void SkyRenderer::Render(const FrameView& view, GpuCache& gpu) {
   program_.Set("uSunDir", view.toSun);
   float sunSize = sky->GetFloat("_SunSize");
   // No disc: edges above any cosine.
-  program_.Set("uSunEdge", sunSize > 0 ? glm::vec2(std::cos(sunSize), std::cos(sunSize * 0.8f)) : glm::vec2(2.0f, 3.0f));
+  program_.Set("uSunEdge",
+               sunSize > 0 ? glm::vec2(std::cos(sunSize), std::cos(sunSize * 0.8f)) : glm::vec2(2.0f, 3.0f));
   program_.Set("uCloudCover", sky->GetFloat("_CloudCover"));
   float drift = static_cast<float>(std::fmod(view.time * sky->GetFloat("_CloudSpeed"), 1.0));
   program_.Set("uCloudOffset", glm::vec2(drift, drift * 0.4f));

@@ -37,10 +37,9 @@ void WalCheckpointer::Request() {
 
 void WalCheckpointer::Run(std::filesystem::path databasePath) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK) {
-    Log("PlayerPrefs: cannot open " + databasePath.string() +
-        " for checkpoints: " + sqlite3_errmsg(db) + "; the log file will grow until Close");
+  if (sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    Log("PlayerPrefs: cannot open " + databasePath.string() + " for checkpoints: " + sqlite3_errmsg(db) +
+        "; the log file will grow until Close");
     sqlite3_close(db);
     return;
   }

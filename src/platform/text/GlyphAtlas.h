@@ -24,7 +24,6 @@ struct GlyphBitmap {
   std::vector<std::uint8_t> alpha;
 };
 
-
 // Where a glyph lies in the atlas and how it sits on the pen position.
 struct AtlasGlyph {
   glm::ivec2 pixel{0};  // top-left in the atlas

@@ -17,8 +17,10 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 std::vector<std::u32string> SplitParagraphs(const std::u32string& text) {
   std::vector<std::u32string> out(1);
   for (char32_t c : text) {
-    if (c == U'\n') out.emplace_back();
-    else if (c != U'\r') out.back() += c;
+    if (c == U'\n')
+      out.emplace_back();
+    else if (c != U'\r')
+      out.back() += c;
   }
   return out;
 }

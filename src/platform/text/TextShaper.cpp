@@ -32,8 +32,10 @@ std::vector<Font*> ResolveFonts(const FontLibrary& lib, const std::u32string& te
   }
   Font* next = lib.latin();
   for (std::size_t i = text.size(); i-- > 0;) {
-    if (fonts[i]) next = fonts[i];
-    else fonts[i] = next;
+    if (fonts[i])
+      next = fonts[i];
+    else
+      fonts[i] = next;
   }
   for (std::size_t i = 0; i < text.size(); ++i) fonts[i] = lib.WithGlyph(fonts[i], text[i]);
   return fonts;
@@ -51,7 +53,7 @@ BidiParagraph TextShaper::Analyse(std::u32string text, TextDirection direction) 
   std::vector<FriBidiLevel> levels(n);
   fribidi_get_bidi_types(chars.data(), n, types.data());
   fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
-  FriBidiParType base = direction == TextDirection::RightToLeft  ? FRIBIDI_PAR_RTL
+  FriBidiParType base = direction == TextDirection::RightToLeft   ? FRIBIDI_PAR_RTL
                         : direction == TextDirection::LeftToRight ? FRIBIDI_PAR_LTR
                                                                   : FRIBIDI_PAR_ON;
   if (n > 0 && fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) == 0)
@@ -87,7 +89,10 @@ std::vector<ShapedRun> TextShaper::ShapeLine(const BidiParagraph& p, std::size_t
   }
   for (int level = highest; level >= lowestOdd && level > 0; --level) {
     for (auto it = spans.begin(); it != spans.end();) {
-      if (it->level < level) { ++it; continue; }
+      if (it->level < level) {
+        ++it;
+        continue;
+      }
       auto stop = std::find_if(it, spans.end(), [&](const Span& s) { return s.level < level; });
       std::reverse(it, stop);
       it = stop;

@@ -18,8 +18,8 @@ class FontLibrary;
 enum class TextDirection { Auto, LeftToRight, RightToLeft };
 
 struct ShapedGlyph {
-  std::uint32_t glyph = 0;    // glyph index in the run's font
-  std::uint32_t cluster = 0;  // first character of the run this glyph comes from
+  std::uint32_t glyph = 0;                      // glyph index in the run's font
+  std::uint32_t cluster = 0;                    // first character of the run this glyph comes from
   float xOffset = 0, yOffset = 0, advance = 0;  // pixels; y up as in fonts
 };
 
@@ -47,8 +47,7 @@ class TextShaper {
 
   BidiParagraph Analyse(std::u32string text, TextDirection direction) const;
   // Runs of characters [begin, end) in visual order.
-  std::vector<ShapedRun> ShapeLine(const BidiParagraph& paragraph, std::size_t begin, std::size_t end,
-                                   int pixelSize);
+  std::vector<ShapedRun> ShapeLine(const BidiParagraph& paragraph, std::size_t begin, std::size_t end, int pixelSize);
   float Measure(const BidiParagraph& paragraph, std::size_t begin, std::size_t end, int pixelSize);
 
  private:

@@ -20,7 +20,8 @@ float Arrow(vec2 p) {
 float Lock(vec2 p) {
   float body = Box(p, {0, 0.3f}, {0.62f, 0.5f}, 0.14f);
   float arch = Intersect(Ring(p, {0, -0.22f}, 0.36f, 0.11f), p.y + 0.22f);
-  float legs = Union(Segment(p, {-0.36f, -0.22f}, {-0.36f, 0.0f}, 0.11f), Segment(p, {0.36f, -0.22f}, {0.36f, 0.0f}, 0.11f));
+  float legs = Union(Segment(p, {-0.36f, -0.22f}, {-0.36f, 0.0f}, 0.11f),
+                     Segment(p, {0.36f, -0.22f}, {0.36f, 0.0f}, 0.11f));
   float keyhole = Union(Circle(p, {0, 0.22f}, 0.13f), Box(p, {0, 0.42f}, {0.055f, 0.16f}, 0.03f));
   return Subtract(Union(body, Union(arch, legs)), keyhole);
 }
@@ -50,13 +51,15 @@ float SteeringWheel(vec2 p) {
 float Nitro(vec2 p) {
   float bottle = Union(Box(p, {0, 0.22f}, {0.38f, 0.62f}, 0.26f),
                        Union(Box(p, {0, -0.5f}, {0.15f, 0.16f}, 0.04f), Box(p, {0, -0.74f}, {0.26f, 0.09f}, 0.05f)));
-  float bolt = Polygon(p, {{0.1f, -0.2f}, {-0.22f, 0.3f}, {-0.02f, 0.3f}, {-0.1f, 0.68f}, {0.22f, 0.14f}, {0.02f, 0.14f}});
+  float bolt = Polygon(p,
+                       {{0.1f, -0.2f}, {-0.22f, 0.3f}, {-0.02f, 0.3f}, {-0.1f, 0.68f}, {0.22f, 0.14f}, {0.02f, 0.14f}});
   return Subtract(bottle, bolt);
 }
 
 float Gun(vec2 p) {
   float ticks = 1e9f;
-  for (vec2 d : {vec2(0, -1), vec2(0, 1), vec2(-1, 0), vec2(1, 0)}) ticks = Union(ticks, Segment(p, d * 0.3f, d * 0.9f, 0.075f));
+  for (vec2 d : {vec2(0, -1), vec2(0, 1), vec2(-1, 0), vec2(1, 0)})
+    ticks = Union(ticks, Segment(p, d * 0.3f, d * 0.9f, 0.075f));
   return Union(Ring(p, {0, 0}, 0.58f, 0.075f), Union(ticks, Circle(p, {0, 0}, 0.1f)));
 }
 
@@ -94,7 +97,9 @@ float Shield(vec2 p) {
   return Subtract(d, std::abs(d + 0.17f) - 0.045f);
 }
 
-float Pause(vec2 p) { return Union(Box(p, {-0.3f, 0}, {0.15f, 0.64f}, 0.07f), Box(p, {0.3f, 0}, {0.15f, 0.64f}, 0.07f)); }
+float Pause(vec2 p) {
+  return Union(Box(p, {-0.3f, 0}, {0.15f, 0.64f}, 0.07f), Box(p, {0.3f, 0}, {0.15f, 0.64f}, 0.07f));
+}
 
 float Play(vec2 p) { return Polygon(p, {{-0.45f, -0.66f}, {0.7f, 0}, {-0.45f, 0.66f}}) - 0.07f; }
 
@@ -110,7 +115,8 @@ float Sound(vec2 p) {
 }
 
 float SoundOff(vec2 p) {
-  float cross = Union(Segment(p, {0.28f, -0.3f}, {0.8f, 0.3f}, 0.085f), Segment(p, {0.28f, 0.3f}, {0.8f, -0.3f}, 0.085f));
+  float cross = Union(Segment(p, {0.28f, -0.3f}, {0.8f, 0.3f}, 0.085f),
+                      Segment(p, {0.28f, 0.3f}, {0.8f, -0.3f}, 0.085f));
   return Union(Speaker(p), cross);
 }
 
@@ -121,7 +127,8 @@ float NoteHead(vec2 p, vec2 c) {
 
 float Music(vec2 p) {
   float heads = Union(NoteHead(p, {-0.42f, 0.52f}), NoteHead(p, {0.46f, 0.38f}));
-  float stems = Union(Segment(p, {-0.2f, 0.5f}, {-0.2f, -0.5f}, 0.065f), Segment(p, {0.68f, 0.36f}, {0.68f, -0.76f}, 0.065f));
+  float stems = Union(Segment(p, {-0.2f, 0.5f}, {-0.2f, -0.5f}, 0.065f),
+                      Segment(p, {0.68f, 0.36f}, {0.68f, -0.76f}, 0.065f));
   float beam = Polygon(p, {{-0.265f, -0.5f}, {0.745f, -0.82f}, {0.745f, -0.56f}, {-0.265f, -0.24f}});
   return Union(heads, Union(stems, beam));
 }
@@ -137,11 +144,13 @@ float Coin(vec2 p) {
 }
 
 float Close(vec2 p) {
-  return Union(Segment(p, {-0.55f, -0.55f}, {0.55f, 0.55f}, 0.14f), Segment(p, {-0.55f, 0.55f}, {0.55f, -0.55f}, 0.14f));
+  return Union(Segment(p, {-0.55f, -0.55f}, {0.55f, 0.55f}, 0.14f),
+               Segment(p, {-0.55f, 0.55f}, {0.55f, -0.55f}, 0.14f));
 }
 
 float Check(vec2 p) {
-  return Union(Segment(p, {-0.62f, 0.02f}, {-0.18f, 0.46f}, 0.14f), Segment(p, {-0.18f, 0.46f}, {0.66f, -0.46f}, 0.14f));
+  return Union(Segment(p, {-0.62f, 0.02f}, {-0.18f, 0.46f}, 0.14f),
+               Segment(p, {-0.18f, 0.46f}, {0.66f, -0.46f}, 0.14f));
 }
 
 float RoundedSquare(vec2 p, float radius) { return Box(p, {0, 0}, {0.94f, 0.94f}, radius); }
@@ -173,8 +182,14 @@ const std::array<Entry, static_cast<std::size_t>(Icon::Count)>& Entries() {
       {"coin", Coin},
       {"close", Close},
       {"check", Check},
-      {"circle", [](vec2 p) { return Circle(p, {0, 0}, 0.92f); }},
-      {"bar", [](vec2 p) { return Box(p, {0, 0}, {0.3f, 0.92f}, 0.3f); }},
+      {"circle",
+       [](vec2 p) {
+         return Circle(p, {0, 0}, 0.92f);
+       }},
+      {"bar",
+       [](vec2 p) {
+         return Box(p, {0, 0}, {0.3f, 0.92f}, 0.3f);
+       }},
       {"panel", [](vec2 p) { return RoundedSquare(p, 0.5f); }},
       {"button", [](vec2 p) { return RoundedSquare(p, 0.7f); }},
   }};

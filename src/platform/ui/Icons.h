@@ -13,9 +13,30 @@
 namespace tf {
 
 enum class Icon {
-  Lock, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, GasPedal, BrakePedal, SteeringWheel,
-  Nitro, Gun, Missile, Shield, Pause, Play, Sound, SoundOff,
-  Music, Coin, Close, Check, Circle, Bar, Panel, Button,
+  Lock,
+  ArrowLeft,
+  ArrowRight,
+  ArrowUp,
+  ArrowDown,
+  GasPedal,
+  BrakePedal,
+  SteeringWheel,
+  Nitro,
+  Gun,
+  Missile,
+  Shield,
+  Pause,
+  Play,
+  Sound,
+  SoundOff,
+  Music,
+  Coin,
+  Close,
+  Check,
+  Circle,
+  Bar,
+  Panel,
+  Button,
   Count
 };
 

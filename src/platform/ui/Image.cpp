@@ -14,8 +14,10 @@ void Image::Draw(const UiRect& rect, float scale, OverlayList& out) {
     case Type::Simple: DrawSimple(rect, out); break;
     case Type::Sliced: DrawSliced(rect, scale, out); break;
     case Type::Filled:
-      if (fillMethod == FillMethod::Radial360) DrawRadialFill(rect, out);
-      else DrawLinearFill(rect, out);
+      if (fillMethod == FillMethod::Radial360)
+        DrawRadialFill(rect, out);
+      else
+        DrawLinearFill(rect, out);
       break;
   }
 }
@@ -45,8 +47,10 @@ void Image::DrawSliced(const UiRect& rect, float scale, OverlayList& out) const 
   hi *= fit;
   float xs[4] = {rect.min.x, rect.min.x + lo.x, rect.max.x - hi.x, rect.max.x};
   float ys[4] = {rect.min.y, rect.min.y + lo.y, rect.max.y - hi.y, rect.max.y};
-  float us[4] = {sprite.uvMin.x, sprite.uvMin.x + b.x / imageSize.x, sprite.uvMax.x - b.z / imageSize.x, sprite.uvMax.x};
-  float vs[4] = {sprite.uvMin.y, sprite.uvMin.y + b.y / imageSize.y, sprite.uvMax.y - b.w / imageSize.y, sprite.uvMax.y};
+  float us[4] = {sprite.uvMin.x, sprite.uvMin.x + b.x / imageSize.x, sprite.uvMax.x - b.z / imageSize.x,
+                 sprite.uvMax.x};
+  float vs[4] = {sprite.uvMin.y, sprite.uvMin.y + b.y / imageSize.y, sprite.uvMax.y - b.w / imageSize.y,
+                 sprite.uvMax.y};
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i)
       if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
@@ -65,12 +69,16 @@ void Image::DrawLinearFill(const UiRect& rect, OverlayList& out) const {
   UiRect part = rect;
   if (fillMethod == FillMethod::Horizontal) {
     float w = rect.size().x * f;
-    if (fillOrigin == 0) part.max.x = rect.min.x + w;
-    else part.min.x = rect.max.x - w;
+    if (fillOrigin == 0)
+      part.max.x = rect.min.x + w;
+    else
+      part.min.x = rect.max.x - w;
   } else {
     float h = rect.size().y * f;
-    if (fillOrigin == 0) part.min.y = rect.max.y - h;  // from the bottom
-    else part.max.y = rect.min.y + h;
+    if (fillOrigin == 0)
+      part.min.y = rect.max.y - h;  // from the bottom
+    else
+      part.max.y = rect.min.y + h;
   }
   out.AddQuad(sprite.image.get(), part.min, part.max, UvAt(rect, part.min), UvAt(rect, part.max), drawColor());
 }

@@ -34,8 +34,10 @@ bool OverlayBatcher::Pending::Overlaps(const Box& b) const {
 
 void OverlayBatcher::Pending::Add(const OverlayVertex* v, const Box& box) {
   triangles.push_back(v);
-  if (groups.empty() || !groups.back().Near(box)) groups.push_back(box);
-  else groups.back().Add(box);
+  if (groups.empty() || !groups.back().Near(box))
+    groups.push_back(box);
+  else
+    groups.back().Add(box);
   bounds.Add(box);
 }
 

@@ -26,7 +26,7 @@ float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
     glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
     d = std::min(d, glm::dot(b, b));
     // Crossing count decides inside or outside.
-    bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
@@ -60,8 +60,9 @@ void Rasterize(OverlayImage& image, glm::ivec2 origin, int cellSize, const Shape
       float d = shape(at(bx + w * 0.5f, by + h * 0.5f));
       for (int y = by; y < by + h; ++y)
         for (int x = bx; x < bx + w; ++x)
-          put(x, y, std::abs(d) > reach ? (d < 0 ? 1.0f : 0.0f)
-                                        : std::clamp(0.5f - shape(at(x + 0.5f, y + 0.5f)) / pixel, 0.0f, 1.0f));
+          put(x, y,
+              std::abs(d) > reach ? (d < 0 ? 1.0f : 0.0f)
+                                  : std::clamp(0.5f - shape(at(x + 0.5f, y + 0.5f)) / pixel, 0.0f, 1.0f));
     }
   }
 }

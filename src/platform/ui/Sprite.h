@@ -13,7 +13,7 @@ namespace tf {
 struct Sprite {
   std::shared_ptr<const OverlayImage> image;
   glm::vec2 uvMin{0.0f}, uvMax{1.0f};
-  glm::vec4 border{0.0f};     // image pixels kept unstretched: left, top, right, bottom
+  glm::vec4 border{0.0f};      // image pixels kept unstretched: left, top, right, bottom
   float pixelsPerUnit = 1.0f;  // image pixels per reference unit (2: drawn for double density)
 
   glm::vec2 pixelSize() const {

@@ -51,9 +51,12 @@ float Seconds(const std::string& text) {
 Selectable* PressableWidget(const std::string& command, const std::string& name, std::string& error) {
   GameObject* go = FindNamed(name);
   Selectable* widget = go ? go->GetComponent<Selectable>() : nullptr;
-  if (!go) error = command + ": no object named " + Quote(name);
-  else if (!UiSystem::IsVisible(*go)) error = command + ": " + Quote(name) + " is hidden";
-  else if (!widget) error = command + ": " + Quote(name) + " is not a button, toggle, slider or input field";
+  if (!go)
+    error = command + ": no object named " + Quote(name);
+  else if (!UiSystem::IsVisible(*go))
+    error = command + ": " + Quote(name) + " is hidden";
+  else if (!widget)
+    error = command + ": " + Quote(name) + " is not a button, toggle, slider or input field";
   else if (!widget->isActiveAndEnabled() || !widget->interactable)
     error = command + ": " + Quote(name) + " is not interactable";
   return error.empty() ? widget : nullptr;
@@ -114,8 +117,10 @@ ScriptCommand WaitVisible() {
 const std::string* LabelText(ScriptCall& call, const std::string& command) {
   GameObject* go = FindNamed(call.args[0]);
   TextLabel* label = go ? LabelOf(*go) : nullptr;
-  if (!go) call.error = command + ": no object named " + Quote(call.args[0]);
-  else if (!label) call.error = command + ": " + Quote(call.args[0]) + " has no text";
+  if (!go)
+    call.error = command + ": no object named " + Quote(call.args[0]);
+  else if (!label)
+    call.error = command + ": " + Quote(call.args[0]) + " has no text";
   return label ? &label->text() : nullptr;
 }
 

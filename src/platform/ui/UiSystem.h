@@ -8,8 +8,8 @@
 // outside the focused input field ends its edit. Render lays out again,
 // prepares every label, then draws floating 3D labels (TextMesh), canvases
 // and the busy indicator into overlay(), merges batches where that cannot
-// change the picture, and hands it to the RenderSystem when there is one. Works on unscaled time, so menus run while the
-// game is paused. Registers the UI automation commands.
+// change the picture, and hands it to the RenderSystem when there is one. Works on unscaled time, so menus run while
+// the game is paused. Registers the UI automation commands.
 #pragma once
 
 #include <map>

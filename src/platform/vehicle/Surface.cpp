@@ -29,9 +29,7 @@ Surface SurfaceFromName(std::string_view materialName) {
   return Surface::Dirt;
 }
 
-const SurfaceProperties& PropertiesOf(Surface surface) {
-  return kSurfaces[static_cast<size_t>(surface)].properties;
-}
+const SurfaceProperties& PropertiesOf(Surface surface) { return kSurfaces[static_cast<size_t>(surface)].properties; }
 
 const char* NameOf(Surface surface) { return kSurfaces[static_cast<size_t>(surface)].name; }
 

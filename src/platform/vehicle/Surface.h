@@ -11,9 +11,9 @@ namespace tf {
 enum class Surface { Road, Dirt, Grass, Snow, Sand, Mud, Ice };
 
 struct SurfaceProperties {
-  float grip;                // friction multiplier; road = 1
-  float rollingResistance;   // force / load; road ~0.015, mud ~0.1
-  float dust;                // 0..1, how much a rolling tyre throws up
+  float grip;               // friction multiplier; road = 1
+  float rollingResistance;  // force / load; road ~0.015, mud ~0.1
+  float dust;               // 0..1, how much a rolling tyre throws up
 };
 
 // The surface for a material name ("road", "dirt", ...); Dirt when unknown.

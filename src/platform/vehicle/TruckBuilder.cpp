@@ -13,7 +13,10 @@ struct Corner {
   const char* name;
   bool front, left;
 };
-constexpr Corner kCorners[] = {{"WheelFL", true, true}, {"WheelFR", true, false}, {"WheelRL", false, true}, {"WheelRR", false, false}};
+constexpr Corner kCorners[] = {{"WheelFL", true, true},
+                               {"WheelFR", true, false},
+                               {"WheelRL", false, true},
+                               {"WheelRR", false, false}};
 
 }  // namespace
 

@@ -26,10 +26,10 @@ class VehicleWheels;
 class VehicleController : public Component {
  public:
   bool canControl = true;
-  float engineTorque = 1600;   // N·m; see DriveTuning
-  float maxspeed = 120;        // km/h cap of the drive
-  float cameraDistance = 7;    // m, this truck's chase-camera distance
-  float cameraHeight = 2.6f;   // m
+  float engineTorque = 1600;  // N·m; see DriveTuning
+  float maxspeed = 120;       // km/h cap of the drive
+  float cameraDistance = 7;   // m, this truck's chase-camera distance
+  float cameraHeight = 2.6f;  // m
   DriveTuning tuning;
 
   // Applies a whole tuning: body mass and centre of mass, wheels, drive,

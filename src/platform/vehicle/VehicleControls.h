@@ -6,10 +6,10 @@
 namespace tf {
 
 struct VehicleControls {
-  float throttle = 0;   // 0..1
-  float brake = 0;      // 0..1; held at a standstill it drives backwards
-  float steer = 0;      // -1 full left .. +1 full right
-  float handbrake = 0;  // 0..1, locks the rear wheels
+  float throttle = 0;         // 0..1
+  float brake = 0;            // 0..1; held at a standstill it drives backwards
+  float steer = 0;            // -1 full left .. +1 full right
+  float handbrake = 0;        // 0..1, locks the rear wheels
   float nitroMultiplier = 1;  // scales drive force; 1 = no boost
 };
 

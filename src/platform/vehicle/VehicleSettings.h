@@ -9,10 +9,10 @@ struct VehicleSettings {
   enum class ControllerType { Mobile, Keyboard };
 
   ControllerType controllerType = ControllerType::Mobile;  // Keyboard: touch buttons are ignored
-  bool useTiltSteering = false;   // steer from the accelerometer instead of the left/right buttons
-  bool useSteeringWheel = false;  // steer from the on-screen wheel instead of the buttons
-  bool noParticleEffects = false; // dust and exhaust report nothing
-  bool noSkidmarks = false;       // skid intensity reports nothing
+  bool useTiltSteering = false;    // steer from the accelerometer instead of the left/right buttons
+  bool useSteeringWheel = false;   // steer from the on-screen wheel instead of the buttons
+  bool noParticleEffects = false;  // dust and exhaust report nothing
+  bool noSkidmarks = false;        // skid intensity reports nothing
 
   // The one instance, created on first use and kept for the process.
   static VehicleSettings& Get();

@@ -106,8 +106,8 @@ TestTrack BuildTestTrack(const TestTrackOptions& options) {
   std::vector<float> heights(static_cast<size_t>(options.gridSize) * options.gridSize);
   for (int row = 0; row < options.gridSize; ++row)
     for (int column = 0; column < options.gridSize; ++column)
-      heights[static_cast<size_t>(row) * options.gridSize + column] =
-          track.HeightAt(origin + column * options.cellSize, origin + row * options.cellSize);
+      heights[static_cast<size_t>(row) * options.gridSize + column] = track.HeightAt(origin + column * options.cellSize,
+                                                                                     origin + row * options.cellSize);
   track.terrain = GameObject::Create("Terrain");
   track.terrain->SetTag("Ground");
   track.terrain->transform().SetPosition({origin, 0, origin});
@@ -152,7 +152,8 @@ TestTrack BuildTestTrack(const TestTrackOptions& options) {
   for (int i = 0; i < options.waterVolumes; ++i) {
     float t = 0.3f + 0.4f * static_cast<float>(i);
     glm::vec2 p = LoopPoint(t), along = LoopPoint(t + 0.005f) - p;
-    track.triggers.push_back(MakeTrigger("Water", {p.x, track.HeightAt(p.x, p.y) + 0.8f, p.y}, {14, 2, 8}, YawAlong(along)));
+    track.triggers.push_back(
+        MakeTrigger("Water", {p.x, track.HeightAt(p.x, p.y) + 0.8f, p.y}, {14, 2, 8}, YawAlong(along)));
   }
   if (options.ramp) {
     // On the long straight at the far side: a shallow wedge, half buried.

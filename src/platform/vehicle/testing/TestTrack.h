@@ -16,15 +16,15 @@ class GameObject;
 class WaypointContainer;
 
 struct TestTrackOptions {
-  int gridSize = 128;        // heightfield columns and rows
-  float cellSize = 2.0f;     // m between height samples
-  float hillHeight = 1.2f;   // m, long rolling hills
-  float bumpHeight = 0.12f;  // m, short bumps everywhere
-  int propsBesideRoute = 12; // boxes along the loop, alternating sides
-  int scatteredProps = 0;    // further boxes anywhere off the routes
-  int waterVolumes = 2;      // across the loop
-  int scatteredTriggers = 0; // further trigger volumes anywhere
-  bool ramp = true;          // a jump ramp on the loop's long straight
+  int gridSize = 128;            // heightfield columns and rows
+  float cellSize = 2.0f;         // m between height samples
+  float hillHeight = 1.2f;       // m, long rolling hills
+  float bumpHeight = 0.12f;      // m, short bumps everywhere
+  int propsBesideRoute = 12;     // boxes along the loop, alternating sides
+  int scatteredProps = 0;        // further boxes anywhere off the routes
+  int waterVolumes = 2;          // across the loop
+  int scatteredTriggers = 0;     // further trigger volumes anywhere
+  bool ramp = true;              // a jump ramp on the loop's long straight
   const char* surface = "dirt";  // PhysicsMaterial name of the ground
   unsigned seed = 7;
 };
