@@ -49,7 +49,7 @@ void ShowFrame(const WeaponSpecification& weapon, bool visible, glm::vec4 colour
 
 }  // namespace
 
-WeaponSpecification* WeaponShop::Spec(int w) {
+WeaponSpecification* WeaponShop::WeaponAt(int w) {
   return w >= 0 && w < static_cast<int>(weaponspecification.size()) ? &weaponspecification[static_cast<size_t>(w)]
                                                                     : nullptr;
 }
@@ -67,11 +67,11 @@ void WeaponShop::SetHint(const std::vector<std::string>& texts) {
 
 void WeaponShop::ShowAmmo(int w) {
   if (WeaponStats.empty()) return;
-  SetLabel(WeaponStats[0], std::to_string(StoredAmmo(w)) + "/" + std::to_string(Spec(w)->AmmoLimit));
+  SetLabel(WeaponStats[0], std::to_string(StoredAmmo(w)) + "/" + std::to_string(WeaponAt(w)->AmmoLimit));
 }
 
 void WeaponShop::ShowStats(int w) {
-  const WeaponSpecification& weapon = *Spec(w);
+  const WeaponSpecification& weapon = *WeaponAt(w);
   ShowAmmo(w);
   if (WeaponStats.size() < 5) return;
   SetLabel(WeaponStats[1], Shortest(weapon.FireRate) + "S");
@@ -127,9 +127,9 @@ void WeaponShop::ShowLocked(int w) {
   Show(weaponselectbtn, false);
   Show(ammoUpgradeBTN, false);
   if (static_cast<size_t>(w) < weaponprice.size())
-    SetLabel(weaponprice[static_cast<size_t>(w)], std::to_string(Spec(w)->Price));
+    SetLabel(weaponprice[static_cast<size_t>(w)], std::to_string(WeaponAt(w)->Price));
   HideFramesAndTicks();
-  ShowFrame(*Spec(w), true, kLockedFrame);
+  ShowFrame(*WeaponAt(w), true, kLockedFrame);
   for (const WeaponSpecification& weapon : weaponspecification)
     if (weapon.active) Show(weapon.selectedTick, true);
 }
@@ -141,19 +141,19 @@ void WeaponShop::ShowChosen(int w) {
   Show(UnLockBtn, false);
   Show(weaponselectbtn, false);
   for (const WeaponSpecification& weapon : weaponspecification) Show(weapon.Info, false);
-  Show(Spec(w)->Info, true);
+  Show(WeaponAt(w)->Info, true);
   HideFramesAndTicks();
-  Show(Spec(w)->selectedTick, true);
+  Show(WeaponAt(w)->selectedTick, true);
 }
 
 void WeaponShop::WeaponBtn(int Weapon) {
   const int w = Weapon;
-  if (!Spec(w) || w >= kWeaponCount) return;
+  if (!WeaponAt(w) || w >= kWeaponCount) return;
   ShowStats(w);
   PreviewOnVehicle(w);
   PlayPreviewSound();
   MainMenuManager::weaponCounter = w;
-  WeaponSpecification& weapon = *Spec(w);
+  WeaponSpecification& weapon = *WeaponAt(w);
   if (w != 0 && weapon.Weaponlock) ShowLocked(w);
   if (*WeaponFlag(w)) {
     ShowChosen(w);
@@ -170,7 +170,7 @@ void WeaponShop::WeaponBtn(int Weapon) {
 
 void WeaponShop::WeaponActive() {
   const int w = MainMenuManager::weaponCounter;
-  if (!Spec(w) || w >= kWeaponCount) return;
+  if (!WeaponAt(w) || w >= kWeaponCount) return;
   {
     PrefsTransaction choice;  // the five flags always name exactly one weapon on disk
     for (int i = 0; i < kWeaponCount; ++i) {
@@ -181,11 +181,11 @@ void WeaponShop::WeaponActive() {
   for (WeaponSpecification& weapon : weaponspecification) weapon.active = false;
   ShowChosen(w);
   ShowAmmo(w);
-  Spec(w)->active = true;
+  WeaponAt(w)->active = true;
 }
 
 void WeaponShop::MarkOwned(int w) {
-  WeaponSpecification& weapon = *Spec(w);
+  WeaponSpecification& weapon = *WeaponAt(w);
   Show(UnLockBtn, false);
   Show(weapon._lock, false);
   ShowFrame(weapon, weapon.selectedicon && weapon.selectedicon->gameObject().activeSelf());
@@ -195,9 +195,9 @@ void WeaponShop::MarkOwned(int w) {
 
 void WeaponShop::UnLock_Weapon() {
   const int w = MainMenuManager::weaponCounter;
-  if (w < 1 || w >= kWeaponCount || !Spec(w)) return;
+  if (w < 1 || w >= kWeaponCount || !WeaponAt(w)) return;
   PrefsTransaction purchase;  // paid, owned and chosen in one commit
-  const bool bought = PayFromCash(Spec(w)->Price, "weapon " + std::to_string(w), [&] {
+  const bool bought = PayFromCash(WeaponAt(w)->Price, "weapon " + std::to_string(w), [&] {
     PlayerPrefs::SetString(PrefKey("weapon", w), "true");
     for (int i = 1; i < kWeaponCount; ++i)
       if (PlayerPrefs::GetString(PrefKey("weapon", i)) != "true") return;
@@ -214,8 +214,8 @@ void WeaponShop::UnLock_Weapon() {
 
 void WeaponShop::AmmoAdd() {
   for (int w = 0; w < kWeaponCount; ++w) {
-    if (!*WeaponFlag(w) || !Spec(w)) continue;
-    WeaponSpecification& weapon = *Spec(w);
+    if (!*WeaponFlag(w) || !WeaponAt(w)) continue;
+    WeaponSpecification& weapon = *WeaponAt(w);
     if (PlayerPrefs::GetInt("cash") < Ammo_Price) {
       menu->ShowCashAlert(false);
       return;
@@ -255,11 +255,11 @@ void WeaponShop::DefualtWeapon() {
 
 void WeaponShop::Checkweapon() {
   const bool allOwned = PlayerPrefs::GetString("weaponcheck") == "allLocked";
-  for (int i = 1; i < kWeaponCount && Spec(i); ++i) {
+  for (int i = 1; i < kWeaponCount && WeaponAt(i); ++i) {
     if (allOwned || PlayerPrefs::GetString(PrefKey("weapon", i)) == "true")
       MarkOwned(i);
     else if (static_cast<size_t>(i) < weaponprice.size())
-      SetLabel(weaponprice[static_cast<size_t>(i)], std::to_string(Spec(i)->Price));
+      SetLabel(weaponprice[static_cast<size_t>(i)], std::to_string(WeaponAt(i)->Price));
   }
 }
 

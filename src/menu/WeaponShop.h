@@ -72,7 +72,7 @@ class WeaponShop final : public Component {
   void MarkOwned(int w);
   void HideFramesAndTicks();
   void SetHint(const std::vector<std::string>& texts);
-  WeaponSpecification* Spec(int w);
+  WeaponSpecification* WeaponAt(int w);
 };
 
 }  // namespace tf

@@ -28,26 +28,12 @@ using namespace race_colours;
 constexpr glm::vec2 kTopLeft{0, 0}, kTop{0.5f, 0}, kTopRight{1, 0}, kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kBottomLeft{0, 1}, kBottom{0.5f, 1}, kBottomRight{1, 1};
 
-GameObject* Hidden(GameObject* object) {
-  object->SetActive(false);
-  return object;
-}
-
 void BuildPlayerPanel(GameObject& hud, GManger& gm) {
-  Image* panel = CreatePanel("PlayerUI", hud, {kTopLeft, {20, 20}, {360, 100}}, kHudPanel);
-  GameObject& ui = panel->gameObject();
-  gm.PlayerUI = Hidden(&ui);
-  gm.plyImg = AvatarSprites();
-  Image* avatar = CreateIcon("playerImg", ui, {{0, 0.5f}, {12, 0}, {78, 78}}, Icon::Circle);
-  avatar->sprite = gm.plyImg[0];
-  gm.playerImg = avatar;
-  CreateIcon("AvatarEmblem", avatar->gameObject(), {kCentre, {0, 0}, {50, 50}}, Icon::SteeringWheel, {1, 1, 1, 0.9f});
-  Text* name = CreateCaption("playerName", ui, {{0, 0}, {104, 12}, {150, 36}}, "", 26);
-  name->horizontalAlign = HorizontalAlign::Left;
-  gm.playerName = name;
-  CreateLocalizedCaption("PositionCaption", ui, {{0, 1}, {104, -12}, {150, 30}}, "race_position", 20,
-                         menu_colours::kMutedText)
-      ->horizontalAlign = HorizontalAlign::Left;
+  const PlayerBadge badge = BuildPlayerBadge(hud, 360, 150, "PositionCaption", "race_position", gm.plyImg);
+  gm.PlayerUI = badge.panel;
+  gm.playerImg = badge.avatar;
+  gm.playerName = badge.name;
+  GameObject& ui = *badge.panel;
   Text* position = CreateCaption("playerUi_Value", ui, {{1, 0.5f}, {-14, 0}, {100, 80}}, "", 52, kGold);
   position->horizontalAlign = HorizontalAlign::Right;
   gm.playerUi_Value = position;

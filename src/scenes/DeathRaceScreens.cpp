@@ -38,11 +38,6 @@ constexpr std::array<Scheme, 3> kSchemes{{{"race_tilt", {Icon::ArrowLeft, Icon::
                                           {"race_wheel", {Icon::SteeringWheel, Icon::Count}, false},
                                           {"race_buttons", {Icon::ArrowLeft, Icon::ArrowRight}, true}}};
 
-GameObject* Hidden(GameObject* object) {
-  object->SetActive(false);
-  return object;
-}
-
 Button* SchemeIcons(const std::string& name, GameObject& parent, float x, const Scheme& scheme) {
   Button* button = CreateButton(name, parent, {kCentre, {x, 10}, {200, 170}}, glm::vec4(1));
   if (scheme.icons[1] == Icon::Count) {

@@ -11,8 +11,32 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "presentation/Localization.h"
+#include "scenes/Avatars.h"
 
 namespace tf {
+
+GameObject* Hidden(GameObject* object) {
+  object->SetActive(false);
+  return object;
+}
+
+PlayerBadge BuildPlayerBadge(GameObject& hud, float width, float textWidth, const std::string& captionName,
+                             const std::string& captionId, std::vector<Sprite>& avatars) {
+  GameObject& ui =
+      CreatePanel("PlayerUI", hud, {anchors::kTopLeft, {20, 20}, {width, 100}}, race_colours::kHudPanel)->gameObject();
+  Hidden(&ui);
+  avatars = AvatarSprites();
+  Image* avatar = CreateIcon("playerImg", ui, {{0, 0.5f}, {12, 0}, {78, 78}}, Icon::Circle);
+  avatar->sprite = avatars[0];
+  CreateIcon("AvatarEmblem", avatar->gameObject(), {{0.5f, 0.5f}, {0, 0}, {50, 50}}, Icon::SteeringWheel,
+             {1, 1, 1, 0.9f});
+  Text* name = CreateCaption("playerName", ui, {{0, 0}, {104, 12}, {textWidth, 36}}, "", 26);
+  name->horizontalAlign = HorizontalAlign::Left;
+  CreateLocalizedCaption(captionName, ui, {{0, 1}, {104, -12}, {textWidth, 30}}, captionId, 20,
+                         menu_colours::kMutedText)
+      ->horizontalAlign = HorizontalAlign::Left;
+  return {&ui, avatar, name};
+}
 
 Image* CreateLayer(const std::string& name, GameObject& parent, glm::vec4 colour) {
   GameObject* object = GameObject::Create(name, &parent.transform());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -15,7 +16,9 @@
 
 namespace tf {
 
+class Image;
 class Slider;
+class Text;
 class Toggle;
 
 namespace race_colours {
@@ -29,6 +32,20 @@ inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.20f, 1.0f};
 inline constexpr glm::vec4 kWarning{1.0f, 0.35f, 0.25f, 1.0f};
 inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.62f};
 }  // namespace race_colours
+
+// Hides a freshly built object and hands it back, so wiring stays one line.
+GameObject* Hidden(GameObject* object);
+
+// The player's badge at the top left of a level's HUD, hidden until the level
+// shows it: the avatar (from `avatars`, filled with the shared set), the name,
+// and a localized caption under it, named `captionName`.
+struct PlayerBadge {
+  GameObject* panel;
+  Image* avatar;
+  Text* name;
+};
+PlayerBadge BuildPlayerBadge(GameObject& hud, float width, float textWidth, const std::string& captionName,
+                             const std::string& captionId, std::vector<Sprite>& avatars);
 
 // A full-screen layer in `colour` (a dimmer behind a menu, a loading picture).
 Image* CreateLayer(const std::string& name, GameObject& parent, glm::vec4 colour);

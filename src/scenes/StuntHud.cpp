@@ -17,25 +17,11 @@ using namespace race_colours;
 
 constexpr glm::vec2 kTopLeft{0, 0}, kTop{0.5f, 0}, kTopRight{1, 0}, kCentre{0.5f, 0.5f};
 
-GameObject* Hidden(GameObject* object) {
-  object->SetActive(false);
-  return object;
-}
-
 void BuildPlayerPanel(GameObject& hud, Stunt_gManager& gm) {
-  GameObject& ui = CreatePanel("PlayerUI", hud, {kTopLeft, {20, 20}, {300, 100}}, kHudPanel)->gameObject();
-  gm.PlayerUI = Hidden(&ui);
-  gm.plyImg = AvatarSprites();
-  Image* avatar = CreateIcon("playerImg", ui, {{0, 0.5f}, {12, 0}, {78, 78}}, Icon::Circle);
-  avatar->sprite = gm.plyImg[0];
-  gm.playerImg = avatar;
-  CreateIcon("AvatarEmblem", avatar->gameObject(), {kCentre, {0, 0}, {50, 50}}, Icon::SteeringWheel, {1, 1, 1, 0.9f});
-  Text* name = CreateCaption("playerName", ui, {{0, 0}, {104, 12}, {180, 36}}, "", 26);
-  name->horizontalAlign = HorizontalAlign::Left;
-  gm.playerName = name;
-  CreateLocalizedCaption("StuntCaption", ui, {{0, 1}, {104, -12}, {180, 30}}, "stunt_course", 20,
-                         menu_colours::kMutedText)
-      ->horizontalAlign = HorizontalAlign::Left;
+  const PlayerBadge badge = BuildPlayerBadge(hud, 300, 180, "StuntCaption", "stunt_course", gm.plyImg);
+  gm.PlayerUI = badge.panel;
+  gm.playerImg = badge.avatar;
+  gm.playerName = badge.name;
 }
 
 void BuildStrikePanel(GameObject& hud, Stunt_gManager& gm) {

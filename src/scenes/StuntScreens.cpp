@@ -25,11 +25,6 @@ using namespace race_colours;
 
 constexpr glm::vec2 kTop{0.5f, 0}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 1};
 
-GameObject* Hidden(GameObject* object) {
-  object->SetActive(false);
-  return object;
-}
-
 void BuildSoundPage(GameObject& page, Stunt_gManager& gm, AudioManager& audio) {
   const SoundSwitches switches = BuildSoundSwitches(
       page, audio, [&gm] { gm.SoundBtn(); }, [&gm] { gm.Music_Btn(); });
